@@ -1,0 +1,26 @@
+#pragma once
+
+namespace smithereens {
+
+enum class LocationId;
+struct LocationConfig;
+struct LocationsLibrary;
+
+// A location's name and picture.
+class ILocationInfoProvider {
+ public:
+  virtual ~ILocationInfoProvider() = default;
+  virtual const LocationConfig& GetInfo(LocationId id) const = 0;
+};
+
+class LocationInfoProvider final : public ILocationInfoProvider {
+ public:
+  explicit LocationInfoProvider(const LocationsLibrary& library) : _library(library) {}
+
+  const LocationConfig& GetInfo(LocationId id) const override;
+
+ private:
+  const LocationsLibrary& _library;
+};
+
+}  // namespace smithereens

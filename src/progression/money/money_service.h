@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/event.h"
+
+namespace smithereens {
+
+enum class MoneySize;
+class UserProfile;
+struct MoneySizeLibrary;
+
+// The player's coins. The balance stays between 0 and the largest int.
+class IMoneyService {
+ public:
+  virtual ~IMoneyService() = default;
+
+  virtual int Money() const = 0;
+  virtual void AddMoney(int value) = 0;
+  virtual void AddMoney(MoneySize size) = 0;
+
+  // Takes at most what there is, and nothing for a negative value.
+  virtual void RemoveMoney(int value) = 0;
+
+  Event<int> OnMoneyChange;  // With the balance, after every addition and removal.
+};
+
+class MoneyService final : public IMoneyService {
+ public:
+  MoneyService(UserProfile& profile, const MoneySizeLibrary& sizes);
+
+  int Money() const override;
+  void AddMoney(int value) override;
+  void AddMoney(MoneySize size) override;
+  void RemoveMoney(int value) override;
+
+ private:
+  void SetBalance(double balance);
+
+  UserProfile& _profile;
+  const MoneySizeLibrary& _sizes;
+  std::string _itemName;
+};
+
+}  // namespace smithereens

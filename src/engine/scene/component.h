@@ -101,8 +101,10 @@ class Component : public Owner {
 
   void AddInjector(Injector injector);
 
-  // Runs whichever of OnCreate, OnEnable and OnDisable the current state calls for.
-  void Refresh();
+  // Each runs the step that the object's current state calls for, if any.
+  void CreateIfActive();
+  void RefreshEnabled();
+
   void RunDestroySteps();
 
   SceneObject* _object = nullptr;

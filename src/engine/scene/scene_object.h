@@ -39,7 +39,7 @@ class SceneObject final : public Tracked {
 
   // Takes effect at the end of the frame, for the children too.
   void Destroy();
-  bool IsBeingDestroyed() const { return _doomed; }
+  bool IsBeingDestroyed() const { return _doomed || (_parent && _parent->IsBeingDestroyed()); }
 
   // For a root: it stays when the scene is replaced.
   void KeepAcrossScenes() { _persistent = true; }
@@ -50,7 +50,7 @@ class SceneObject final : public Tracked {
   SceneObject& Root();
   std::span<SceneObject* const> Children() const { return _children; }
   void SetParent(SceneObject* parent, bool keepWorldPose = true);
-  void SetSiblingIndex(std::size_t index);  // Clamped to the last place.
+  void SetSiblingIndex(std::size_t index);           // Clamped to the last place.
   bool IsWithin(const SceneObject& ancestor) const;  // Also true of itself.
 
   // The first descendant of that name, depth first, active or not.
@@ -126,8 +126,7 @@ class SceneObject final : public Tracked {
   Component& Attach(std::unique_ptr<Component> component);
   void RefreshActivity();
   void MarkActivity();
-  void RefreshComponents();
-  void NotifyComponents(void (Component::*step)());
+  void ForEachComponent(const std::function<void(Component&)>& visit);
   void InvalidatePose();
   std::vector<SceneObject*>& Siblings();
   [[noreturn]] void ThrowMissing(TypeId type) const;
@@ -153,18 +152,21 @@ class SceneObject final : public Tracked {
   bool _underConstruction = false;
   bool _persistent = false;
   bool _doomed = false;
+  bool _destroyed = false;  // Its destroy steps have run.
 };
 
 template <std::derived_from<Component> T, class... Args>
 T& SceneObject::Add(Args&&... args) {
   using Inherited = void (Component::*)();
   std::unique_ptr<Component> component(new T(std::forward<Args>(args)...));
-  component->_steps = {
-      .fixedUpdate = !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; },
-      .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-      .lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
-  if constexpr (requires { &T::Construct; }) component->template InjectThrough<T>();
-  return static_cast<T&>(Attach(std::move(component)));
+  component->_steps = {.fixedUpdate =
+                           !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+}
+, .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
+, .lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};  // namespace smithereens
+if constexpr (requires { &T::Construct; }) component->template InjectThrough<T>();
+return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -112,7 +112,8 @@ class World {
   void RunStep(std::vector<Ref<Component>>& components, void (Component::*step)());
   void DestroyRoots(bool persistentToo);
   void DestroyDoomed();
-  void Free(SceneObject& object);
+  void RunDestroySteps(SceneObject& object, std::vector<SceneObject*>& destroyed);
+  void Free(std::span<SceneObject* const> objects);
   void* FindSystem(TypeId type) const;
   [[noreturn]] static void ThrowMissingSystem(TypeId type);
 

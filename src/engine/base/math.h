@@ -85,7 +85,9 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   bool operator==(const Rect&) const = default;
 };
 
@@ -97,6 +99,7 @@ struct Bounds {
   bool IsEmpty() const { return min.x > max.x; }
   Vec3 Size() const { return max - min; }
   Vec3 Center() const { return (min + max) * 0.5f; }
+  bool operator==(const Bounds&) const = default;
 
   void Enclose(Vec3 point) {
     min = glm::min(min, point);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string_view>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/texture.h"
+
+namespace smithereens {
+
+class Assets;
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// The fixed-function state of a draw call. The default suits a flat overlay.
+struct DrawState {
+  enum Depth { Ignore, Test, TestAndWrite, Overwrite };
+
+  bool blend = true;  // Of premultiplied colours.
+  Depth depth = Ignore;
+  bool cullBackFaces = false;
+};
+
+// What all passes share: shaders from the assets, uploaded textures, and counted draw calls.
+class Gpu {
+ public:
+  explicit Gpu(const Assets& assets) : _assets(assets) {}
+
+  // From "shaders/<name>.vert" and "shaders/<name>.frag", each with `defines` put before it.
+  GlProgram LoadProgram(std::string_view name, std::string_view defines = "") const;
+
+  // Uploads it the first time; see GlTexture's constructor from an image.
+  const GlTexture& Uploaded(const Texture& texture);
+
+  void SetState(DrawState state);
+
+  // Triangles, with the program in use.
+  void Draw(const GlGeometry& geometry, std::size_t firstIndex, std::size_t indexCount);
+
+  // A strip of four vertices that the program places by gl_VertexID.
+  void DrawQuad();
+
+  // Zeroes the statistics and frees the textures that nobody holds any more.
+  void BeginFrame();
+  const DrawStats& Stats() const { return _stats; }
+
+ private:
+  struct Upload {
+    explicit Upload(const std::shared_ptr<const Image>& image) : source(image), texture(*image) {}
+
+    std::weak_ptr<const Image> source;
+    GlTexture texture;
+  };
+
+  const Assets& _assets;
+  std::list<Upload> _uploads;
+  DrawStats _stats;
+};
+
+}  // namespace smithereens

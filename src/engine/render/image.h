@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace smithereens {
+
+// Red, green, blue and alpha; not premultiplied.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+Pixel ToPixel(Color color);
+Color ToColor(Pixel pixel);
+
+// Pixels in memory, in rows from the top left. Any thread may load and work on images.
+class Image {
+ public:
+  static constexpr std::int64_t kMaxPixels = 100'000'000;
+
+  Image() = default;
+  explicit Image(IVec2 size, Pixel fill = {});
+
+  // Takes the first width x height x 4 bytes; throws if there are fewer.
+  static Image FromBytes(IVec2 size, std::span<const std::uint8_t> rgba);
+
+  // A PNG, JPEG or WebP file, turned upright by its EXIF orientation. Throws, naming the file, if
+  // it is anything else, is cut short or has over kMaxPixels.
+  static Image Load(const std::filesystem::path& path);
+
+  // Fills `size` as far as the drawing's proportions allow. A side of 0 follows from the other;
+  // both give the drawing's own size.
+  static Image FromSvg(std::string_view svg, IVec2 size = {});
+
+  void SavePng(const std::filesystem::path& path) const;
+
+  IVec2 Size() const { return _size; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  bool IsEmpty() const { return _pixels.empty(); }
+
+  Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _size.x + x]; }
+  const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _size.x + x]; }
+  std::span<Pixel> Pixels() { return _pixels; }
+  std::span<const Pixel> Pixels() const { return _pixels; }
+  std::span<const std::uint8_t> Bytes() const;
+
+  // Filtered both ways, and without dark fringes beside clear pixels.
+  Image Scaled(IVec2 size) const;
+
+  // Scaled down, keeping its proportions, until it fits. One that fits is copied.
+  Image ShrunkToFit(IVec2 limit) const;
+
+  // What lies outside this image comes out clear.
+  Image Cropped(IVec2 topLeft, IVec2 size) const;
+
+  Image Turned(int clockwiseQuarters) const;
+  Image FlippedVertically() const;
+
+  bool operator==(const Image&) const = default;
+
+ private:
+  IVec2 _size{0};
+  std::vector<Pixel> _pixels;
+};
+
+}  // namespace smithereens

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace smithereens {
+
+// An OpenGL ES 3 context, current while this lives, and the surface behind its framebuffer 0.
+// Whatever holds GL objects must go before it does.
+class Display {
+ public:
+  enum class Kind { Window, Offscreen };
+
+  // Without a size it is 9:16, and a window is fitted to the screen. Throws when there is no
+  // screen for a window, or no such context.
+  explicit Display(Kind kind, std::optional<IVec2> size = std::nullopt);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  IVec2 PixelSize() const;
+
+  // In the units of the window's events, which are larger than pixels on a dense screen.
+  IVec2 WindowSize() const;
+
+  // Shows what was drawn, after waiting for that many refreshes of the screen.
+  void Present(int vSyncCount);
+
+  SDL_Window* Window() const { return _window; }
+
+ private:
+  void Open(Kind kind, IVec2 size);
+  void Close();
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  int _vSyncCount = -1;
+};
+
+}  // namespace smithereens

@@ -1,0 +1,22 @@
+#include "engine/platform/platform.h"
+
+#include "engine/base/assets.h"
+#include "engine/inject/container.h"
+
+namespace smithereens {
+
+void Platform::BindInto(Container& container) const {
+  container.BindInstance(folders);
+  container.BindInstance(files);
+  container.BindInstance(preferences);
+  container.BindInstance(http);
+  container.BindInstance(haptics);
+  container.BindInstance(device);
+  container.BindInstance(performance);
+}
+
+Folders SelfContainedFolders(const std::filesystem::path& data) {
+  return {.data = data, .pictures = data / "Pictures", .assets = AssetFolder()};
+}
+
+}  // namespace smithereens

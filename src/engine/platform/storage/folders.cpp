@@ -1,0 +1,82 @@
+#include "engine/platform/storage/folders.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "engine/base/error.h"
+
+namespace smithereens {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Empty unless the variable holds an absolute path.
+fs::path PathIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? value : "";
+}
+
+fs::path BaseFolder(const char* variable, const char* fallbackInHome) {
+  const fs::path chosen = PathIn(variable);
+  return chosen.empty() ? PathIn("HOME") / fallbackInHome : chosen;
+}
+
+[[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
+  throw Error("Cannot write to the data folder {}: {}", folder.string(), reason);
+}
+
+}  // namespace
+
+fs::path UserDataFolder() {
+  const fs::path base = BaseFolder("XDG_DATA_HOME", ".local/share");
+  if (base.is_relative()) throw Error("There is no data folder: set HOME, or use --data-dir");
+  return base / "smithereens";
+}
+
+fs::path UserPicturesFolder() {
+  constexpr std::string_view kSetting = "XDG_PICTURES_DIR=\"";
+  constexpr std::string_view kHome = "$HOME/";
+  std::ifstream settings(BaseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+  for (std::string line; std::getline(settings, line);) {
+    if (!line.starts_with(kSetting) || !line.ends_with('"')) continue;
+    const std::string value = line.substr(kSetting.size(), line.size() - kSetting.size() - 1);
+    if (value.starts_with(kHome)) return PathIn("HOME") / value.substr(kHome.size());
+    if (value.starts_with('/')) return value;
+  }
+  return PathIn("HOME") / "Pictures";
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure) ThrowUnwritable(folder, failure.message());
+  if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
+
+  _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (_descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(_descriptor);
+    throw Error("The data folder {} is in use by another running game", folder.string());
+  }
+}
+
+DataFolderLock::~DataFolderLock() { close(_descriptor); }
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "smithereens-XXXXXX";
+  if (!mkdtemp(name.data())) throw Error("Cannot create {}: {}", name, std::strerror(errno));
+  _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+}  // namespace smithereens

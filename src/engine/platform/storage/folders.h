@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+
+namespace smithereens {
+
+// Where the application's files are.
+struct Folders {
+  std::filesystem::path data;      // Persistent and writable; no other running game uses it.
+  std::filesystem::path pictures;  // The user's photos. It may be missing.
+  std::filesystem::path assets;    // What is packed with the application.
+};
+
+// `$XDG_DATA_HOME/smithereens`.
+std::filesystem::path UserDataFolder();
+std::filesystem::path UserPicturesFolder();
+
+// Creates a data folder and keeps every other running game out of it. Throws when the folder
+// cannot be written or is held already. The lock ends with the process, however that ends.
+class DataFolderLock {
+ public:
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  int _descriptor = -1;
+};
+
+// A fresh, empty folder that goes, with all that is in it, when this does.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+}  // namespace smithereens

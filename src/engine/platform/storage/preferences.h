@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/storage/file_system.h"
+#include "engine/platform/storage/folders.h"
+
+namespace smithereens {
+
+// The device's key-value store: one small file in the data folder, replaced at every change. An
+// unreadable file counts as empty, and a value that cannot be written still holds for this run.
+class Preferences {
+ public:
+  Preferences(FileSystem& files, const Folders& folders);
+
+  bool HasKey(const std::string& key) const { return _values.contains(key); }
+  int GetInt(const std::string& key, int fallback = 0) const;
+  void SetInt(const std::string& key, int value);
+
+ private:
+  FileSystem& _files;
+  std::filesystem::path _file;
+  std::map<std::string, int> _values;
+};
+
+}  // namespace smithereens

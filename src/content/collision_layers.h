@@ -1,0 +1,22 @@
+#pragma once
+
+namespace smithereens {
+
+class Physics;
+
+// Says which layers meet; any other two ignore each other.
+//
+//   Default                   solid scenery and whatever bounces: solid to itself and to
+//   PuppetBody,
+//                             senses BodySegment and PuppetModel (the road's triggers)
+//   PuppetBody                the rag-doll: solid to itself
+//   PuppetBodyOnly            solid to PuppetBody alone: invisible walls, the shoving side of a
+//                             weapon, triggers that catch limbs
+//   BodySegmentDestroy        senses BodySegment and Default: blades, fists and straight shots
+//   AttachedBodyFragmentOnly  senses AttachedBodyFragment: triggers that shred
+//
+// Segments pass hits on to the rag-doll, so one contact with BodySegment can both damage and push.
+// Walls should be a unit thick or more, and ammunition that sticks must move to IgnoreAll.
+void ConfigureCollisionLayers(Physics& physics);
+
+}  // namespace smithereens

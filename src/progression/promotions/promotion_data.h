@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/saves/saveable.h"
+
+namespace smithereens {
+
+// The cooldown that the after-death promotions share, and their counters for analytics.
+class PromotionData final : public SaveableBase {
+ public:
+  std::string_view SavedType() const override { return "Game.Promotions.PromotionData, Smithereens"; }
+
+  void Describe(Archive& archive) override {
+    archive.Member("weapon_promotion_count", _weaponPromotionCount);
+    archive.Member("plus_promotion_count", _plusPromotionCount);
+    archive.Member("next_promo_available_time", _nextPromoAvailableTime);
+    archive.Member("weapon_change_count", _weaponChangeCount);
+  }
+
+  // Both in Unix seconds, as UserProfile::GetTimeNow gives them.
+  bool IsPromoCooldownOver(int now) const { return now >= _nextPromoAvailableTime; }
+  void SetNextAvailablePromoTime(int time) { _nextPromoAvailableTime = time; }
+
+  int WeaponPromotionCount() const { return _weaponPromotionCount; }
+  int PlusPromotionCount() const { return _plusPromotionCount; }
+  int WeaponChangeCount() const { return _weaponChangeCount; }
+
+  void IncreaseWeaponPromotionCount() { ++_weaponPromotionCount; }
+  void IncreasePlusPromotionCount() { ++_plusPromotionCount; }
+  void IncreaseWeaponChangeCount() { ++_weaponChangeCount; }
+
+ private:
+  int _weaponPromotionCount = 0;
+  int _plusPromotionCount = 0;
+  int _nextPromoAvailableTime = 0;
+  int _weaponChangeCount = 0;
+};
+
+}  // namespace smithereens

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/saves/saveable.h"
+
+namespace smithereens {
+
+// What has befallen all puppets since the first start.
+class PuppetData final : public SaveableBase {
+ public:
+  std::string_view SavedType() const override { return "Game.Puppet.Data.PuppetData, Smithereens"; }
+
+  void Describe(Archive& archive) override {
+    archive.Member("puppet_death_count", _deathCount);
+    archive.Member("puppet_revive_count", _reviveCount);
+  }
+
+  int DeathCount() const { return _deathCount; }
+  void IncreaseDeathCount() { ++_deathCount; }
+
+  // Restarts from the HUD.
+  int ReviveCount() const { return _reviveCount; }
+  void IncreaseReviveCount() { ++_reviveCount; }
+
+ private:
+  int _deathCount = 0;
+  int _reviveCount = 0;
+};
+
+}  // namespace smithereens

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace smithereens {
+
+// The gesture that a hint demonstrates.
+enum class InputTutorialId { Tap, Hold, HoldAndSwipe, Draw };
+
+}  // namespace smithereens

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/base/ref.h"
 #include "engine/inject/signal_bus.h"
+#include "engine/render/texture.h"
 #include "screens/tutorials/input_tutorial_id.h"
 
 namespace smithereens {
 
 class Container;
 class PuppetRoot;
-class Texture;
 
 struct StartGameSignal {};
 struct SkipLevelSignal {};
@@ -36,13 +34,13 @@ struct PuppetUnloadSignal {
 };
 
 struct SelectFaceInGallerySignal {
-  std::shared_ptr<const Texture> faceTexture;
+  Texture faceTexture;
 };
 
 struct ClearFaceSignal {};
 
 struct FaceCroppedSignal {
-  std::shared_ptr<const Texture> croppedTexture;
+  Texture croppedTexture;
 };
 
 struct DrawWeaponGetSignal {};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/saves/data_container.h"
+#include "engine/inject/steps.h"
+#include "engine/scene/component.h"
+
+namespace smithereens {
+
+class Container;
+
+// Where services register their hooks, which end with the application's container.
+class PreSaveHooksManager final : public IDisposable {
+ public:
+  explicit PreSaveHooksManager(DataContainer& container) : _container(container) {}
+
+  void AddHook(IPreSaveHook& hook) { _container.AddHook(hook); }
+  void RemoveHook(IPreSaveHook& hook) { _container.RemoveHook(hook); }
+  void Dispose() override { _container.ClearHooks(); }
+
+ private:
+  DataContainer& _container;
+};
+
+// Saves when the game loses focus and when it shuts down, which is before the hooks are cleared.
+class DataIntegration final : public Component {
+ public:
+  void Construct(DataContainer& container) { _container = &container; }
+
+  void OnFocusChanged(bool hasFocus) override {
+    if (!hasFocus) _container->Save();
+  }
+
+  void OnDestroy() override { _container->Save(); }
+
+ private:
+  DataContainer* _container = nullptr;
+};
+
+void SaveSystemInstaller(Container& container);
+
+}  // namespace smithereens

@@ -17,7 +17,7 @@ void Input::ReleaseAll() {
   _postedPointer.clear();
   _postedKeys.clear();
   _heldKeys.reset();
-  Apply({.kind = PointerEvent::Kind::Release, .position = _position});
+  Apply({.kind = PointerEvent::Kind::Release, .position = _position, .cancelled = true});
 }
 
 void Input::BeginFrame() {

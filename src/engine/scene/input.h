@@ -16,8 +16,9 @@ struct PointerEvent {
   enum class Kind { Press, Move, Release, Wheel };
 
   Kind kind = Kind::Move;
-  Vec2 position;    // Pixels from the screen's lower left.
-  float wheel = 0;  // Notches, positive away from the user.
+  Vec2 position;           // Pixels from the screen's lower left.
+  float wheel = 0;         // Notches, positive away from the user.
+  bool cancelled = false;  // A release that the user did not make.
 };
 
 // The finger and the keys as this frame sees them. A system of the world: the platform posts to it

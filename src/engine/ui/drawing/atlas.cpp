@@ -1,0 +1,96 @@
+#include "engine/ui/drawing/atlas.h"
+
+#include <algorithm>
+
+#include "engine/render/assets.h"
+#include "engine/scene/world.h"
+#include "engine/ui/font.h"
+
+namespace smithereens {
+namespace {
+
+// A sprite is rendered larger than it is shown, which keeps it crisp when it is turned and lets it
+// pulse without being rendered again. Shown at under half its size it would shimmer.
+constexpr float kHeadroom = 1.4f;
+constexpr float kMaxHeadroom = 100;  // Pixels.
+constexpr float kMaxShrink = 1.9f;
+
+}  // namespace
+
+UiAtlas::UiAtlas(World& world, int side)
+    : _world(world), _texture(IVec2(side), PixelFormat::Rgba) {}
+
+const UiAtlas::Entry* UiAtlas::Glyph(char32_t code) {
+  const auto [found, isNew] = _glyphs.try_emplace(code);
+  std::optional<Entry>& entry = found->second;
+  if (isNew) {
+    const GlyphField field = _world.System<Font>().MakeField(code);
+    if (!field.image.IsEmpty()) entry = Store(field.image);
+    if (entry) entry->bounds = field.bounds;
+  }
+  return entry ? &*entry : nullptr;
+}
+
+const UiAtlas::Entry* UiAtlas::Picture(const Sprite& sprite, float longestSideInPixels) {
+  const float largest = _texture.Size().x / 2 - 2;
+  const float wanted = std::clamp(longestSideInPixels, 8.f, largest);
+  auto found = _sprites.find(sprite.Name());
+  if (found == _sprites.end()) found = _sprites.try_emplace(std::string(sprite.Name())).first;
+
+  std::vector<Rendition>& renditions = found->second;
+  for (const Rendition& rendition : renditions) {
+    if (rendition.side >= wanted && rendition.side <= wanted * kMaxShrink) return &rendition.entry;
+  }
+  const float side = std::ceil(std::min({wanted * kHeadroom, wanted + kMaxHeadroom, largest}));
+  const std::optional<Entry> entry = Store(Render(sprite, side));
+  return entry ? &renditions.emplace_back(Rendition{side, *entry}).entry : nullptr;
+}
+
+void UiAtlas::Clear() {
+  _shelves.clear();
+  _glyphs.clear();
+  _sprites.clear();
+  _overflowed = false;
+}
+
+Image UiAtlas::Render(const Sprite& sprite, int side) const {
+  Image image = _world.System<Assets>().LoadImage(sprite, IVec2(side)).ShrunkToFit(IVec2(side));
+  for (Pixel& pixel : image.Pixels()) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = (*channel * pixel.a + 127) / 255;
+    }
+  }
+  return image;
+}
+
+std::optional<UiAtlas::Entry> UiAtlas::Store(const Image& image) {
+  // A clear border keeps its neighbours out of the filter.
+  const Image bordered = image.Cropped({-1, -1}, image.Size() + 2);
+  const std::optional<IVec2> origin = Allocate(bordered.Size());
+  if (!origin) return std::nullopt;
+  _texture.Write(*origin, bordered.Size(), bordered.Pixels().data());
+
+  const Vec2 first = Vec2(*origin + 1) / Vec2(_texture.Size());
+  const Vec2 last = Vec2(*origin + 1 + image.Size()) / Vec2(_texture.Size());
+  return Entry{.uv = {{first.x, last.y}, {last.x, first.y}}, .bounds = {{0, 0}, image.Size()}};
+}
+
+std::optional<IVec2> UiAtlas::Allocate(IVec2 size) {
+  const IVec2 limit = _texture.Size();
+  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+    return size.y <= candidate.height && 2 * size.y > candidate.height &&
+           candidate.used + size.x <= limit.x;
+  });
+  if (shelf == _shelves.end()) {
+    const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if (y + size.y > limit.y) {
+      _overflowed = true;
+      return std::nullopt;
+    }
+    shelf = _shelves.insert(shelf, {y, std::min((size.y + 15) / 16 * 16, limit.y - y), 0});
+  }
+  shelf->used += size.x;
+  return IVec2(shelf->used - size.x, shelf->y);
+}
+
+}  // namespace smithereens

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace smithereens {
+
+class World;
+
+// The outline of a glyph as a distance field, from which it can be drawn at any size and weight.
+struct GlyphField {
+  static constexpr float kPixelsPerEm = 64;
+  static constexpr float kReach = 0.2f;   // Em outside the outline at which the field is 0.
+  static constexpr float kRange = 0.28f;  // Em over which it rises to 1.
+
+  Image image;  // The same in all four channels; empty for a space.
+  Rect bounds;  // Of the image, in em from the pen.
+};
+
+// The one typeface. Lengths are in em. A system of the world.
+class Font {
+ public:
+  static constexpr float kCapHeight = 0.7f;
+  static constexpr float kLetterSpacing = 0.02f;
+
+  explicit Font(World& world);
+  ~Font();
+
+  float Advance(char32_t code);
+  GlyphField MakeField(char32_t code);
+
+ private:
+  struct Face;
+
+  std::unique_ptr<Face> _face;
+  std::map<char32_t, float> _advances;
+};
+
+}  // namespace smithereens

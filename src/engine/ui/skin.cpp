@@ -1,0 +1,44 @@
+#include "engine/ui/skin.h"
+
+#include <cmath>
+
+namespace smithereens {
+
+Figures MakeFigures(std::vector<Figure> figures) {
+  return std::make_shared<const std::vector<Figure>>(std::move(figures));
+}
+
+Vec2 PointOnCircle(float degrees, float radius) {
+  return Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * radius;
+}
+
+std::vector<Vec2> StarPoints(int tips, float outerRadius, float innerRadius) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < 2 * tips; ++i) {
+    points.push_back(PointOnCircle(180.f * i / tips, i % 2 == 0 ? outerRadius : innerRadius));
+  }
+  return points;
+}
+
+std::vector<Vec2> SectorPoints(float fromDegrees, float toDegrees, float radius) {
+  constexpr float kDegreesPerSide = 5;
+  const int sides = std::max(1.f, std::ceil(std::abs(toDegrees - fromDegrees) / kDegreesPerSide));
+  std::vector<Vec2> points{{0, 0}};
+  for (int i = 0; i <= sides; ++i) {
+    points.push_back(PointOnCircle(Lerp(fromDegrees, toDegrees, 1.f * i / sides), radius));
+  }
+  return points;
+}
+
+Figures MakeRays(int count, float radius, Color color) {
+  const float width = 180.f / count;
+  std::vector<Figure> rays;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 left = PointOnCircle((2 * i + 0.5f) * width, radius);
+    const Vec2 right = PointOnCircle((2 * i + 1.5f) * width, radius);
+    rays.push_back({.points = {{0, 0}, left, right}, .center = (left + right) / 3.f, .fill{color}});
+  }
+  return MakeFigures(std::move(rays));
+}
+
+}  // namespace smithereens

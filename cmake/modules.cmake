@@ -17,6 +17,7 @@ function(add_program name main)
   target_precompile_headers(${name} REUSE_FROM common)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   add_dependencies(${name} assets)
+  add_dependencies(programs ${name})
 endfunction()
 
 # What every module stands on, and the one precompiled header. It holds no header of ours.

@@ -1,7 +1,7 @@
 #include "engine/platform/platform.h"
 
-#include "engine/base/assets.h"
 #include "engine/inject/container.h"
+#include "engine/render/assets.h"
 
 namespace smithereens {
 
@@ -16,7 +16,7 @@ void Platform::BindInto(Container& container) const {
 }
 
 Folders SelfContainedFolders(const std::filesystem::path& data) {
-  return {.data = data, .pictures = data / "Pictures", .assets = AssetFolder()};
+  return {.data = data, .pictures = data / "Pictures", .assets = Assets().Folder()};
 }
 
 }  // namespace smithereens

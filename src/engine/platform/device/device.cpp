@@ -8,8 +8,8 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/assets.h"
 
 namespace smithereens {
 namespace {
@@ -24,7 +24,7 @@ bool LeadsOut(const ifaddrs& interface) {
 std::string AddressOfDocument(const std::filesystem::path& name) {
   const bool leavesFolder =
       name.is_absolute() || name.lexically_normal().string().starts_with("..");
-  const std::filesystem::path file = AssetFolder() / name;
+  const std::filesystem::path file = Assets().Folder() / name;
   if (leavesFolder || !std::filesystem::is_regular_file(file)) return "";
   std::string address = "file://";
   for (const unsigned char c : file.string()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/render/image.h"
 
 namespace smithereens {
 namespace {
@@ -13,10 +14,14 @@ constexpr IVec2 kUsualSize{540, 960};
 constexpr IVec2 kSmallestWindow{180, 320};
 constexpr float kShareOfScreenHeight = 0.9f;
 
-// With no screen to be had, SDL falls back on a driver whose windows nobody can see.
-bool FellBackOnNoScreen() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Left to itself, SDL would fall back on a driver whose windows nobody can see. The user's own
+// SDL_VIDEODRIVER still wins for a window.
+void ChooseDriver(Display::Kind kind) {
+  if (kind == Display::Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
 }
 
 void StartVideo(Display::Kind kind) {
@@ -24,15 +29,9 @@ void StartVideo(Display::Kind kind) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (kind == Display::Kind::Offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  }
+  ChooseDriver(kind);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("There is no display to open a window on: {}", SDL_GetError());
-  }
-  if (kind == Display::Kind::Window && FellBackOnNoScreen()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
   }
 }
 
@@ -71,6 +70,14 @@ IVec2 Display::WindowSize() const {
 void Display::Present(int vSyncCount) {
   if (vSyncCount != _vSyncCount) SDL_GL_SetSwapInterval(_vSyncCount = vSyncCount);
   SDL_GL_SwapWindow(_window);
+}
+
+void Display::SetIcon(const Image& icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void Display::Open(Kind kind, IVec2 size) {

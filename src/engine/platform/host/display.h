@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace smithereens {
 
+class Image;
+
 // An OpenGL ES 3 context, current while this lives, and the surface behind its framebuffer 0.
 // Whatever holds GL objects must go before it does.
 class Display {
@@ -29,7 +31,7 @@ class Display {
   // Shows what was drawn, after waiting for that many refreshes of the screen.
   void Present(int vSyncCount);
 
-  SDL_Window* Window() const { return _window; }
+  void SetIcon(const Image& icon);
 
  private:
   void Open(Kind kind, IVec2 size);

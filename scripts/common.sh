@@ -1,0 +1,36 @@
+# shellcheck shell=bash
+# What the scripts share.
+set -euo pipefail
+
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+
+# Installs whichever of scripts/packages are missing.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian: going on, in the hope that what scripts/packages lists is here." >&2
+    return
+  fi
+  local package missing=() as_root=()
+  while read -r package; do
+    [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *?i\ * ]] ||
+      missing+=("$package")
+  done < <(grep -Ev '^(#|$)' "$root/scripts/packages")
+  ((${#missing[@]})) || return 0
+
+  echo "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: into build/PRESET. In CI a warning is an error.
+build() {
+  local preset=$1 options=()
+  shift
+  [[ -z ${CI:-} ]] || options=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  if [[ ! -f $root/build/$preset/build.ninja ]] || ((${#options[@]})); then
+    cmake -S "$root" --preset "$preset" --log-level=WARNING "${options[@]}"
+  fi
+  ninja -C "$root/build/$preset" "$@"
+}

@@ -88,9 +88,10 @@ class [[nodiscard]] Task {
    public:
     promise_type() = default;
 
+    // GCC 12 deduces a reference type for a method's own object.
     template <class Self, class... Args>
     promise_type(Self& self, Args&...) {
-      if constexpr (std::is_base_of_v<Tracked, Self>) _self = self.GetLifetime();
+      if constexpr (std::is_convertible_v<Self&, const Tracked&>) _self = self.GetLifetime();
     }
 
     Task get_return_object() {

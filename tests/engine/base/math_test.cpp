@@ -15,7 +15,7 @@ TEST(Math, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY) {
 }
 
 TEST(Math, RotationsSurviveTheirRoundTripsAtThePolesToo) {
-  for (const Vec3 angles :
+  for (const Vec3& angles :
        {Vec3(10, 200, -30), Vec3(90, 40, 10), Vec3(-90, 0, 70), Vec3(0, 180, 0)}) {
     const Quat rotation = FromEuler(angles);
     const Vec3 forward = rotation * kForward;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/axis.h"
 #include "engine/physics/pose.h"
 #include "engine/scene/component.h"
 
@@ -87,8 +88,6 @@ class SphereCollider final : public Collider {
  private:
   Dimensions Scaled(Vec3 scale) const override;
 };
-
-enum class Axis { X, Y, Z };
 
 class CapsuleCollider final : public Collider {
  public:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/base/axis.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 
@@ -41,8 +42,6 @@ template <class Target>
 Tween FadeTo(Target& target, float alpha, float duration) {
   return TweenTo(target, &Target::Alpha, &Target::SetAlpha, alpha, duration);
 }
-
-enum class Axis { X, Y, Z };
 
 Tween MoveTo(SceneObject& target, Vec3 position, float duration);
 Tween LocalMoveTo(SceneObject& target, Vec3 position, float duration);

@@ -15,7 +15,8 @@ class ModalOverlay {
  public:
   virtual ~ModalOverlay() = default;
 
-  // An empty world to build the screen in. The game finishes the frame it is in, then loses focus.
+  // An empty world to build the screen in, of canvases and an EventSystem: only its UI is drawn.
+  // The game finishes the frame it is in, then loses focus.
   // `onClosed` is called once the overlay has gone and the game has its focus back, and not at all
   // if the application shuts down first. Throws if the overlay is open already.
   virtual World& Open(Callback<> onClosed) = 0;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+// What the programs that run the game have in common.
+namespace smithereens {
+
+// The exit status of `run`. If it throws, that is one line on standard error and a failure.
+int RunProgram(std::string_view name, const std::function<int()>& run);
+
+// Of the option `--size WxH`. Throws for anything that the game cannot be played at.
+IVec2 ParseSize(std::string_view text);
+
+// Throws, naming the first asset that is missing, so that none is missed in the middle of a game.
+void CheckAssets();
+
+}  // namespace smithereens

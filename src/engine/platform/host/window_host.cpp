@@ -1,0 +1,75 @@
+#include "engine/platform/host/window_host.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/base/log.h"
+
+namespace smithereens {
+namespace {
+
+constexpr Color kBars = Rgb(0x150B2B);
+constexpr double kNap = 0.05;  // Seconds between looks at the events while there is no focus.
+
+volatile std::sig_atomic_t signalled = 0;
+
+void CatchSignals() {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    std::signal(number, [](int) { signalled = 1; });
+  std::signal(SIGPIPE, SIG_IGN);  // A closed connection or log must not skip the last save.
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+}  // namespace
+
+WindowHost::WindowHost(Folders folders, std::optional<IVec2> windowSize)
+    : _platform(std::move(folders)),
+      _display(Display::Kind::Window, windowSize),
+      _host(_platform, std::random_device()()),
+      _limiter(_platform.clock, Sleep),
+      _drawing(_host.OnDraw.Subscribe([this] { Draw(); })) {
+  CatchSignals();
+  FitToWindow();
+}
+
+void WindowHost::Run() {
+  _limiter.Restart();
+  while (!_closed && !signalled) {
+    if (_host.HasFocus()) {
+      const float deltaTime = _limiter.WaitForFrame(_platform.performance.targetFrameRate);
+      PumpEvents();
+      _host.Frame(deltaTime);
+    } else {
+      if (_needsDrawing) LoggingErrors([this] { Draw(); });
+      Sleep(kNap);
+      _limiter.Restart();
+      PumpEvents();
+    }
+  }
+}
+
+void WindowHost::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) _closed = true;
+    if (event.type == SDL_WINDOWEVENT) FitToWindow();
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_DROPFILE) _needsDrawing = true;
+    _input.Handle(event);
+  }
+}
+
+void WindowHost::FitToWindow() {
+  _viewport = Viewport::Within(_display.PixelSize());
+  _input.SetLayout(_display.WindowSize(), _viewport);
+}
+
+void WindowHost::Draw() {
+  _needsDrawing = false;
+  _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
+  _display.Present(_platform.performance.vSyncCount);
+}
+
+}  // namespace smithereens

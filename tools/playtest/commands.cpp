@@ -1,0 +1,47 @@
+#include <cctype>
+
+#include "engine/base/error.h"
+#include "playtest/headless_game.h"
+#include "playtest/script.h"
+#include "playtest/state.h"
+
+namespace smithereens {
+namespace {
+
+void Wait(HeadlessGame& game, const Arguments& line) { game.Wait(line.Seconds(0)); }
+void Tap(HeadlessGame& game, const Arguments& line) { game.Tap(line.Place(0)); }
+void Click(HeadlessGame& game, const Arguments& line) { game.Click(line.Word(0)); }
+void Shot(HeadlessGame& game, const Arguments& line) { game.Shot(line.Word(0)); }
+
+void Drag(HeadlessGame& game, const Arguments& line) {
+  game.Drag(line.Place(0), line.Place(2), line.Seconds(4));
+}
+
+void Key(HeadlessGame& game, const Arguments& line) {
+  const std::string& word = line.Word(0);
+  const unsigned char key = word.front();
+  if (word.size() > 1 || !std::isalnum(key)) throw Error("\"{}\" is not a letter or a digit", word);
+  game.PressKey(static_cast<char>(std::toupper(key)));
+}
+
+void Focus(HeadlessGame& game, const Arguments& line) {
+  game.SetFocus(line.OneOf(0, {"on", "off"}) == 0);
+}
+
+constexpr Command kCommands[] = {
+    {"wait S", Wait},
+    {"tap X Y", Tap},
+    {"drag X1 Y1 X2 Y2 S", Drag},
+    {"key K", Key},
+    {"click NAME", Click},
+    {"focus on|off", Focus},
+    {"expect FIELD OP VALUE", ExpectState},
+    {"state", PrintState},
+    {"shot FILE", Shot},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace smithereens

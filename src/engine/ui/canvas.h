@@ -53,6 +53,9 @@ class Canvas final : public Component, public DrawsDescendants {
 // their flags. Alpha has no bearing on the pointer.
 class CanvasGroup final : public Component {
  public:
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value) { alpha = value; }
+
   float alpha = 1;
   bool interactable = true;    // Otherwise its buttons and sliders take hits but do nothing.
   bool blocksRaycasts = true;  // Otherwise the pointer passes through.

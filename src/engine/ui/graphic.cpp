@@ -42,6 +42,11 @@ void PaintPanel(UiPainter& painter, Rect rect, const PanelStyle& style, float si
     painter.Box({{rect.min.x + side, top - style.gloss}, {rect.max.x - side, top}}, kFullyRound,
                 {kGloss * tint});
   }
+  if (style.innerOutline > 0) {
+    const float depth = style.outline + style.frame - painter.PixelSize();
+    painter.Frame(Inset(rect, depth), std::max(radius - depth, 0.f),
+                  style.innerOutline + painter.PixelSize(), {style.outlineColor * tint});
+  }
   if (style.outline > 0) painter.Frame(rect, radius, style.outline, {style.outlineColor * tint});
 }
 

@@ -16,6 +16,9 @@ class Graphic : public Component {
   // The painter is already set to the object's space and to its groups' alpha.
   virtual void Paint(UiPainter& painter, const Rect& rect) const = 0;
 
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+
   Color color = kWhite;       // Multiplies what is drawn.
   bool raycastTarget = true;  // Whether it takes the pointer, at any alpha.
   Vec2 hitPadding;            // How far beyond its rectangle it does.

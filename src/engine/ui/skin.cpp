@@ -34,8 +34,8 @@ Figures MakeRays(int count, float radius, Color color) {
   const float width = 180.f / count;
   std::vector<Figure> rays;
   for (int i = 0; i < count; ++i) {
-    const Vec2 left = PointOnCircle((2 * i + 0.5f) * width, radius);
-    const Vec2 right = PointOnCircle((2 * i + 1.5f) * width, radius);
+    const Vec2 left = PointOnCircle((2 * i - 0.5f) * width, radius);
+    const Vec2 right = PointOnCircle((2 * i + 0.5f) * width, radius);
     rays.push_back({.points = {{0, 0}, left, right}, .center = (left + right) / 3.f, .fill{color}});
   }
   return MakeFigures(std::move(rays));

@@ -35,6 +35,8 @@ struct PanelStyle {
   float gloss = 0;  // Its height.
   Vec2 glossInset{26, 14};
 
+  float innerOutline = 0;  // Around a ring's hole.
+
   bool operator==(const PanelStyle&) const = default;
 };
 

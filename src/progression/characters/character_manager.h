@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "progression/characters/character_id.h"
 
 namespace smithereens {
 
-enum class CharacterId;
 class CharacterData;
 class ExtendedUserProfile;
 class ILevelInfoProvider;

@@ -30,6 +30,8 @@ class ExperienceService final : public IExperienceService, public IInitializable
   void SetExperience(int value) override;
 
  private:
+  void Store(int experience);
+
   ExperienceData& _data;
   int _experience = 0;
 };

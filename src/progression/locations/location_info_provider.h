@@ -1,10 +1,8 @@
 #pragma once
 
-namespace smithereens {
+#include "progression/locations/locations_library.h"
 
-enum class LocationId;
-struct LocationConfig;
-struct LocationsLibrary;
+namespace smithereens {
 
 // A location's name and picture.
 class ILocationInfoProvider {
@@ -17,7 +15,7 @@ class LocationInfoProvider final : public ILocationInfoProvider {
  public:
   explicit LocationInfoProvider(const LocationsLibrary& library) : _library(library) {}
 
-  const LocationConfig& GetInfo(LocationId id) const override;
+  const LocationConfig& GetInfo(LocationId id) const override { return _library[id]; }
 
  private:
   const LocationsLibrary& _library;

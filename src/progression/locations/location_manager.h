@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "progression/locations/location_id.h"
 
 namespace smithereens {
 
-enum class LocationId;
 class ExtendedUserProfile;
 class LocationData;
 class RestartLevelCommand;

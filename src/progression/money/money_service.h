@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/base/event.h"
+#include "progression/money/money_size.h"
 
 namespace smithereens {
 
-enum class MoneySize;
 class UserProfile;
 struct MoneySizeLibrary;
 
@@ -35,11 +35,11 @@ class MoneyService final : public IMoneyService {
   void RemoveMoney(int value) override;
 
  private:
-  void SetBalance(double balance);
+  void SetBalance(int balance);
 
   UserProfile& _profile;
   const MoneySizeLibrary& _sizes;
-  std::string _itemName;
+  std::string_view _itemName;
 };
 
 }  // namespace smithereens

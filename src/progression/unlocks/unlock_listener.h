@@ -2,12 +2,12 @@
 
 #include "engine/base/owner.h"
 #include "engine/inject/steps.h"
+#include "progression/characters/character_id.h"
+#include "progression/locations/location_id.h"
+#include "weapons/catalogue/weapon_id.h"
 
 namespace smithereens {
 
-enum class CharacterId;
-enum class LocationId;
-enum class WeaponId;
 class ExtendedUserProfile;
 class ICharacterManager;
 class ILocationManager;

@@ -2,15 +2,26 @@
 
 #include <string_view>
 
+#include "progression/characters/character_id.h"
+#include "progression/locations/location_id.h"
+#include "screens/gallery/gallery_tab_id.h"
+#include "weapons/catalogue/weapon_id.h"
+
 namespace smithereens {
 
-enum class CharacterId;
-enum class GalleryTabId;
-enum class LocationId;
-enum class UiElementId;
-enum class WeaponId;
 class AnalyticsService;
 class ExtendedUserProfile;
+
+// Reported by name.
+enum class UiElementId {
+  restart,
+  shop,
+  scroll_menu_more,
+  scroll_menu_open,
+  shop_weapon,
+  shop_hero,
+  shop_location,
+};
 
 // One operation for each event of the game. A `deathCount` is the puppet's total of deaths.
 class GameAnalytics {

@@ -5,8 +5,12 @@
 
 namespace smithereens {
 
+class ConfigNode;
+
 // Where the connectivity probe goes, by the device's language. An empty address counts as offline.
 struct ProbeUrls {
+  void Read(const ConfigNode& node);
+
   std::string standard;
   std::string persian;
   std::string chinese;
@@ -14,6 +18,8 @@ struct ProbeUrls {
 
 // Who is asked for consent, and the documents that they are shown.
 struct GdprModuleConfig {
+  void Read(const ConfigNode& node);
+
   bool GdprEnabled() const { return gdprAndroidEnabled; }
   const std::string& PrivacyPolicyUrs() const { return privacyPolicyUrlAndroid; }
   const std::string& TermOfUseUrl() const { return termOfUseUrlAndroid; }

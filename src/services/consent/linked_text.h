@@ -3,15 +3,21 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace smithereens {
 
-// A text that opens an address in the system's browser when its object is clicked.
-class LinkedText final : public Component {
+class Device;
+
+// Opens an address in the system's browser when the text on or below its object is clicked.
+class LinkedText final : public Component, public IPointerClickHandler {
  public:
+  void Construct(Device& device) { _device = &device; }
   void Initialize(std::string url) { _url = std::move(url); }
+  void OnPointerClick(const PointerData& pointer) override;
 
  private:
+  Device* _device = nullptr;
   std::string _url;
 };
 

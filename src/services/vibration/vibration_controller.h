@@ -1,8 +1,19 @@
 #pragma once
 
+#include "engine/inject/steps.h"
+#include "engine/platform/device/haptics.h"
+
 namespace smithereens {
 
-enum class HapticPresetType;
+class ConfigNode;
+class Preferences;
+
+struct VibrationControllerSettings {
+  void Read(const ConfigNode& node);
+
+  bool enabledOnDefault = true;
+  bool logging = false;
+};
 
 // Plays haptics while the player has vibration on, and remembers that choice.
 class IVibrationController {
@@ -15,6 +26,27 @@ class IVibrationController {
 
   // Amplitude and frequency are 0..1; the duration is seconds.
   virtual void ContinuousHaptic(float amplitude, float frequency, float duration) = 0;
+};
+
+class HapticVibrationController final : public IVibrationController, public IInitializable {
+ public:
+  HapticVibrationController(const VibrationControllerSettings& settings, Haptics& haptics,
+                            Preferences& preferences)
+      : _settings(settings), _haptics(haptics), _preferences(preferences) {}
+
+  void Initialize() override;
+  void Haptic(HapticPresetType type) override;
+  void SetVibrationState(bool state) override;
+  bool IsVibrationEnabled() const override { return _vibrationEnabled; }
+  void ContinuousHaptic(float amplitude, float frequency, float duration) override;
+
+ private:
+  void Trace(const char* what, const char* detail) const;
+
+  const VibrationControllerSettings& _settings;
+  Haptics& _haptics;
+  Preferences& _preferences;
+  bool _vibrationEnabled = false;
 };
 
 }  // namespace smithereens

@@ -77,7 +77,7 @@ class DecalBuilder {
     const std::uint64_t edge = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
     const auto [entry, isNew] = _midpoints.try_emplace(edge, kWhole);
     if (!isNew) return entry->second;
-    const Vertex middle = Blend(_flat.vertices[a], _flat.vertices[b], 0.5f);
+    const Vertex middle = MixVertices(_flat.vertices[a], _flat.vertices[b], 0.5f);
     const Vertex ground = _surfaceAt(Vec2(middle.position));
     const Vec3 chord = (_ground[a].position + _ground[b].position) / 2.f;
     if (std::abs(glm::dot(ground.position - chord, ground.normal)) <= kMaxSag) return kWhole;

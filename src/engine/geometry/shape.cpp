@@ -187,7 +187,7 @@ void Shape::FlipWinding() {
   }
 }
 
-Vertex Blend(const Vertex& from, const Vertex& to, float share) {
+Vertex MixVertices(const Vertex& from, const Vertex& to, float share) {
   return {Lerp(from.position, to.position, share),
           Lerp(from.normal, to.normal, share),
           Lerp(from.uv, to.uv, share),

@@ -102,7 +102,7 @@ class Shape {
 };
 
 // Every attribute blended linearly; the normal is not rescaled.
-Vertex Blend(const Vertex& from, const Vertex& to, float share);
+Vertex MixVertices(const Vertex& from, const Vertex& to, float share);
 
 // Adds a triangle wound to agree with its vertices' normals; one without area is left out.
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c);

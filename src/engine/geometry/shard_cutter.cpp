@@ -165,8 +165,8 @@ void ShardCutter::Clip(Polygon& polygon, std::size_t cell, std::size_t other) {
     if (keepsA == (beyondB <= 0)) continue;
     // Blending from the same end whichever side asks gives both sides the very same point.
     Vertex crossing = keepsA == (cell < other)
-                          ? Blend(a.vertex, b.vertex, beyondA / (beyondA - beyondB))
-                          : Blend(b.vertex, a.vertex, beyondB / (beyondB - beyondA));
+                          ? MixVertices(a.vertex, b.vertex, beyondA / (beyondA - beyondB))
+                          : MixVertices(b.vertex, a.vertex, beyondB / (beyondB - beyondA));
     crossing.normal = Normalize(crossing.normal);
     _clipped.push_back({crossing, -1, keepsA || a.startsCut});
   }

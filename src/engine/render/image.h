@@ -17,8 +17,12 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-Pixel ToPixel(Color color);
-Color ToColor(Pixel pixel);
+inline Pixel ToPixel(Color color) {
+  const glm::u8vec4 bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
+  return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+inline Color ToColor(Pixel pixel) { return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.f; }
 
 // Pixels in memory, in rows from the top left. Any thread may load and work on images.
 class Image {

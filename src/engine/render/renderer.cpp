@@ -1,0 +1,150 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/render/assets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/actor_pass.h"
+#include "engine/render/passes/scenery_pass.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world.h"
+
+namespace smithereens {
+namespace {
+
+constexpr int kSamples = 4;
+
+// Keeps `cameras` in drawing order.
+void FindCameras(std::span<SceneObject* const> objects, std::vector<const Camera*>& cameras) {
+  for (const SceneObject* object : objects) {
+    if (!object->IsActive()) continue;
+    for (const auto& owned : object->Components()) {
+      const Component& component = *owned;
+      if (typeid(component) != typeid(Camera) || !component.IsActiveAndEnabled()) continue;
+      const auto& camera = static_cast<const Camera&>(component);
+      cameras.insert(std::ranges::upper_bound(cameras, camera.order, {}, &Camera::order), &camera);
+    }
+    FindCameras(object->Children(), cameras);
+  }
+}
+
+// `freeDepth` is how much of the depth buffer lies in front of the earlier cameras.
+View ViewOf(const Camera& camera, const Environment& environment, float freeDepth) {
+  const SceneObject& object = camera.Object();
+  return {.toClip = camera.Projection() * camera.View(),
+          .rotation = object.Rotation(),
+          .eye = camera.orthographic ? Vec4(-object.Forward(), 0) : Vec4(object.Position(), 1),
+          .layers = camera.cullingMask,
+          .background = camera.background,
+          .hasFloor = camera.clearsColor,
+          .environment = environment,
+          .depthRange = Vec2(0.5f, 1) * freeDepth,
+          .seenThroughRange = Vec2(0.25f, 0.5f) * freeDepth};
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+// The cameras' part of a frame.
+class Renderer::Passes {
+ public:
+  explicit Passes(Gpu& gpu) : _scenery(gpu), _actors(gpu) {}
+
+  void Draw(World& world) {
+    Resize(glm::max(world.ScreenSize(), 1));
+    const RenderScene& scene = world.System<RenderScene>();
+    const std::span<const Camera* const> cameras = SeenCameras(world);
+    if (cameras.empty() || scene.drawables.empty()) {
+      frame->Bind();
+      Clear(cameras.empty() ? kBlack : cameras.front()->background);
+      return;
+    }
+    const bool hasOwnLight = scene.environment && scene.environment->IsActiveAndEnabled();
+    const Environment& environment = hasOwnLight ? *scene.environment : _defaultEnvironment;
+    for (float freeDepth = 1; const Camera* camera : cameras) {
+      const View view = ViewOf(*camera, environment, freeDepth);
+      DrawView(scene, view, camera == cameras.front());
+      freeDepth = view.seenThroughRange.x;
+    }
+    _samples->CopyTo(*frame);
+  }
+
+  std::optional<RenderTarget> frame;
+
+ private:
+  void Resize(IVec2 size) {
+    if (frame && frame->Size() == size) return;
+    _samples.emplace(size, RenderTarget::Options{.depth = true, .samples = kSamples});
+    frame.emplace(size);
+  }
+
+  // From the last one that clears the picture.
+  std::span<const Camera* const> SeenCameras(const World& world) {
+    _cameras.clear();
+    FindCameras(world.Roots(), _cameras);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < _cameras.size(); ++i) {
+      if (_cameras[i]->clearsColor) first = i;
+    }
+    return std::span(_cameras).subspan(first);
+  }
+
+  // Scenery is the first camera's alone.
+  void DrawView(const RenderScene& scene, const View& view, bool isFirst) {
+    _batch.Begin(view);
+    for (const Drawable* drawable : scene.drawables) {
+      if (!view.layers.Contains(drawable->Object().Layer())) continue;
+      const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
+      if (!renderer || !renderer->isScenery) {
+        drawable->Draw(_batch);
+      } else if (isFirst) {
+        _scenery.Add(*renderer);
+      }
+    }
+    _batch.Finish();
+    if (isFirst) _scenery.Draw(view, *_samples);
+    _actors.Draw(view, _batch);
+  }
+
+  SceneryPass _scenery;
+  ActorPass _actors;
+  Batch _batch;
+  std::optional<RenderTarget> _samples;
+  std::vector<const Camera*> _cameras;
+  Environment _defaultEnvironment;
+};
+
+Renderer::Renderer(World& world)
+    : _world(world), _gpu(world.System<Assets>()), _passes(std::make_unique<Passes>(_gpu)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  _gpu.BeginFrame();
+  _passes->Draw(_world);
+  _passes->frame->Bind();
+  _gpu.SetState({});
+  OnOverlay(*_passes->frame);
+}
+
+void Renderer::Present(IVec2 windowSize, IVec2 origin, Color bars) {
+  const std::optional<RenderTarget>& frame = _passes->frame;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!frame || frame->Size() != windowSize) Clear(bars);
+  if (!frame) return;
+  const IVec2 size = frame->Size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->Id());
+  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image Renderer::ReadBack() const { return _passes->frame ? _passes->frame->ReadBack() : Image(); }
+
+}  // namespace smithereens

@@ -11,7 +11,6 @@ class SceneDirector;
 class SceneLoad;
 class Scheduler;
 
-inline constexpr char kLoadingScene[] = "Loading";
 inline constexpr char kGameScene[] = "Game";
 
 class ISceneLoader {

@@ -2,14 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/error.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 
 namespace smithereens {
 
 bool LayerMaskExtensions::Contains(LayerMask mask, const Collision& collision) {
-  return Contains(mask, collision.collider->Object());
+  return Contains(mask, *collision.object);
 }
 
 void EngineExtensions::SetParentWithResetPosition(SceneObject& object, SceneObject* parent) {

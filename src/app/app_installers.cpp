@@ -1,0 +1,47 @@
+#include "app/app_installers.h"
+
+#include "app/configs_installer.h"
+#include "content/scenes/loading_scene.h"
+#include "core/flow/level_loader.h"
+#include "core/flow/resource_loader.h"
+#include "core/flow/scene_loader.h"
+#include "core/flow/scene_transition.h"
+#include "core/profile/playtime.h"
+#include "core/saves/save_system.h"
+#include "core/session/mono_service.h"
+#include "core/session/performance_service.h"
+#include "core/session/session_tutorial_service.h"
+#include "engine/inject/container.h"
+
+namespace smithereens {
+
+namespace {
+
+void AppInstaller(Container& container) {
+  ExtendedUserProfileInstaller(container);
+  container.Bind<SceneLoader>().As<ISceneLoader>();
+  container.Bind<ResourceLoader>().As<IResourceLoader>();
+  container.Bind<PerformanceService>().WithSteps();
+  container.Bind<LevelLoader>().As<ILevelLoader, ILevelAnalyticsDataProvider>();
+  container.Bind<SessionTutorialService>().As<ISessionTutorialService>().Eager();
+}
+
+void SceneTransitionInstaller(Container& container) {
+  container.BindTemplate<SceneTransitionController>(BuildCurtain);
+}
+
+void MonoServiceInstaller(Container& container) {
+  container.BindNewComponent<MonoService>().As<IMonoService>().Eager();
+}
+
+}  // namespace
+
+void InstallApplication(Container& container) {
+  SaveSystemInstaller(container);
+  AppInstaller(container);
+  ConfigsInstaller(container);
+  SceneTransitionInstaller(container);
+  MonoServiceInstaller(container);
+}
+
+}  // namespace smithereens

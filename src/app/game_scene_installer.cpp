@@ -1,0 +1,54 @@
+#include "app/game_scene_installer.h"
+
+#include "app/windows_path_provider.h"
+#include "core/flow/di_factory.h"
+#include "core/flow/late_injection.h"
+#include "core/flow/level_commands.h"
+#include "core/session/signals.h"
+#include "core/session/time_service.h"
+#include "core/windows/base_window.h"
+#include "core/windows/ui_container.h"
+#include "core/windows/window_service.h"
+#include "engine/inject/container.h"
+
+namespace smithereens {
+
+// The order is that of the initialise steps. The scene's bootstrap comes after every service, so
+// that all are listening when the level and its puppet come up.
+void GameSceneInstaller(Container& container) {
+  SignalsInstaller(container);
+  container.Bind<LevelLateInjector>().AlsoAs<ILateInjector>().Eager();
+  container.Bind<DiFactory>().AlsoAs<IDiFactory>().Eager();
+
+  // The scene's own components.
+  container.BindFromScene<UiCamera>();
+
+  // Windows.
+  container.Bind<WindowsPathProvider>().As<IPathWindowProvider>();
+  container.Bind<UIContainer>().AlsoAs<IUIContainer, IUIContainerWriter>().Eager();
+  container.Bind<WindowFactory>().As<IWindowFactory>();
+  container.Bind<WindowService>();
+  container.Bind<WindowServiceDecorator>().AlsoAs<IWindowService>().WithSteps();
+
+  // Coins.
+
+  // Locations and the level.
+  container.Bind<RestartLevelCommand>();
+
+  // Rays and weapons.
+
+  // The puppet, its death and its revival.
+
+  // Finger input.
+
+  // Experience and characters.
+
+  // The roulette.
+
+  // Unlocks and time.
+  container.Bind<TimeService>().As<ITimeService>().WithSteps();
+
+  // The bootstraps.
+}
+
+}  // namespace smithereens

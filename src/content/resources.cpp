@@ -1,0 +1,17 @@
+#include "content/resources.h"
+
+#include "engine/scene/template_library.h"
+
+namespace smithereens {
+
+void RegisterResources([[maybe_unused]] TemplateLibrary& library) {
+  // "levels/", under the names in config/levels.json.
+
+  // "puppets/".
+
+  // "weapons/", with their ammunition.
+
+  // "windows/".
+}
+
+}  // namespace smithereens

@@ -1,0 +1,73 @@
+#include "content/scenes/game_scene.h"
+
+#include "core/helpers/layers.h"
+#include "core/windows/base_window.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/event_system.h"
+
+namespace smithereens {
+
+namespace {
+
+constexpr float kFieldOfView = 40;
+constexpr LayerMask kWeaponLayer = LayerMask::Of(LayerUtility::Weapon());
+constexpr LayerMask kUiLayer = LayerMask::Of(LayerUtility::UI());
+
+// Where the view rests until a level says otherwise.
+SceneObject& AddViewpoint(SceneObject& scene, std::string name) {
+  constexpr Vec3 kEye{0, 3.4f, -9.75f};
+  constexpr Vec3 kFocus{0, 1.8f, 0};
+  SceneObject& object = scene.AddChild(std::move(name), kEye);
+  object.SetLocalRotation(LookRotation(kFocus - kEye));
+  return object;
+}
+
+Camera& AddMainCamera(SceneObject& scene) {
+  auto& camera = AddViewpoint(scene, "MainCamera").Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.cullingMask = ~(kWeaponLayer | kUiLayer);
+  return camera;
+}
+
+// Draws what the player holds over the finished scene, so that it never clips into scenery.
+Camera& AddWeaponCamera(Camera& main) {
+  auto& camera = main.Object().AddChild("WeaponCamera").Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.nearPlane = 0.05f;
+  camera.cullingMask = kWeaponLayer;
+  camera.clearsColor = false;
+  camera.order = 1;
+  return camera;
+}
+
+Camera& AddUiCamera(SceneObject& scene) {
+  SceneObject& object = scene.AddChild("UiCamera");
+  auto& camera = object.Add<Camera>();
+  camera.order = 2;
+  object.Add<UiCamera>();
+  return camera;
+}
+
+VirtualCamera& AddVirtualCamera(SceneObject& scene, Camera& output) {
+  auto& camera = AddViewpoint(scene, "VirtualCamera").Add<VirtualCamera>();
+  camera.output = output;
+  camera.fieldOfView = kFieldOfView;
+  return camera;
+}
+
+void AddCameras(SceneObject& scene) {
+  Camera& main = AddMainCamera(scene);
+  AddWeaponCamera(main);
+  AddUiCamera(scene);
+  AddVirtualCamera(scene, main);
+}
+
+}  // namespace
+
+void BuildGameScene(SceneObject& root) {
+  AddCameras(root);
+  root.AddChild("EventSystem").Add<EventSystem>();
+}
+
+}  // namespace smithereens

@@ -11,7 +11,7 @@ std::array<Vec3, 8> CameraFrustumGizmo::Corners() const {
   std::array<Vec3, 8> corners;
   auto* corner = corners.begin();
   for (const float depth : {gizmoCamera->nearPlane, gizmoCamera->farPlane}) {
-    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
       *corner++ = gizmoCamera->ScreenToWorld(share * screen, depth);
     }
   }

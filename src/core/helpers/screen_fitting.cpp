@@ -1,5 +1,7 @@
 #include "core/helpers/screen_fitting.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 
 namespace smithereens {

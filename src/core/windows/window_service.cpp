@@ -1,5 +1,7 @@
 #include "core/windows/window_service.h"
 
+#include <utility>
+
 #include "core/windows/window_factory.h"
 
 namespace smithereens {

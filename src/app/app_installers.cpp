@@ -10,6 +10,7 @@
 #include "core/saves/save_system.h"
 #include "core/session/mono_service.h"
 #include "core/session/performance_service.h"
+#include "core/session/session_tutorial_service.h"
 #include "engine/inject/container.h"
 
 namespace smithereens {
@@ -22,6 +23,7 @@ void AppInstaller(Container& container) {
   container.Bind<ResourceLoader>().As<IResourceLoader>();
   container.Bind<PerformanceService>().WithSteps();
   container.Bind<LevelLoader>().As<ILevelLoader, ILevelAnalyticsDataProvider>();
+  container.Bind<SessionTutorialService>().As<ISessionTutorialService>().Eager();
 }
 
 void SceneTransitionInstaller(Container& container) {

@@ -141,6 +141,7 @@ Task<std::string> CannedHttpClient::Get(const HttpRequest& request) {
 
 void CannedHttpClient::Poll() {
   for (const auto& [url, source] : std::exchange(_waiting, {})) {
+    if (!source.IsAwaited()) continue;
     if (const auto answer = answers.find(url); answer != answers.end()) {
       source.Complete(answer->second);
     } else {

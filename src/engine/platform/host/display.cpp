@@ -30,9 +30,9 @@ void StartVideo(Display::Kind kind) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   ChooseDriver(kind);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw Error("There is no display to open a window on: {}", SDL_GetError());
-  }
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) throw Error("There is no display to open a window on: {}", SDL_GetError());
 }
 
 IVec2 SizeThatFitsScreen() {

@@ -17,6 +17,7 @@ constexpr double kNap = 0.05;  // Seconds between looks at the events while ther
 volatile std::sig_atomic_t signalled = 0;
 
 void CatchSignals() {
+  signalled = 0;
   for (const int number : {SIGTERM, SIGINT, SIGHUP})
     std::signal(number, [](int) { signalled = 1; });
   std::signal(SIGPIPE, SIG_IGN);  // A closed connection or log must not skip the last save.

@@ -1,6 +1,7 @@
 #include "app/app_installers.h"
 
 #include "app/configs_installer.h"
+#include "app/services_installers.h"
 #include "content/scenes/loading_scene.h"
 #include "core/flow/level_loader.h"
 #include "core/flow/resource_loader.h"
@@ -22,6 +23,7 @@ void AppInstaller(Container& container) {
   container.Bind<SceneLoader>().As<ISceneLoader>();
   container.Bind<ResourceLoader>().As<IResourceLoader>();
   container.Bind<PerformanceService>().WithSteps();
+  GameAnalyticsInstaller(container);
   container.Bind<LevelLoader>().As<ILevelLoader, ILevelAnalyticsDataProvider>();
   container.Bind<SessionTutorialService>().As<ISessionTutorialService>().Eager();
 }
@@ -41,7 +43,14 @@ void InstallApplication(Container& container) {
   AppInstaller(container);
   ConfigsInstaller(container);
   SceneTransitionInstaller(container);
+  AdsBootstrapInstaller(container);
   MonoServiceInstaller(container);
+  AdsServiceInstaller(container);
+  AnalyticsServiceInstaller(container);
+  GdprModuleInstaller(container);
+  GdprAttributionInstaller(container);
+  VibrationControllerInstaller(container);
+  CheatsInstaller(container);
 }
 
 }  // namespace smithereens

@@ -1,7 +1,5 @@
 #include "app/configs_installer.h"
 
-#include "engine/inject/container.h"
-#include "engine/render/assets.h"
 #include "progression/characters/characters_library.h"
 #include "progression/experience/experience_config.h"
 #include "progression/levels/levels_config.h"
@@ -15,15 +13,6 @@
 #include "weapons/catalogue/weapons_library.h"
 
 namespace smithereens {
-
-namespace {
-
-template <class T>
-void BindConfig(Container& container, std::string_view name) {
-  container.BindValue(ReadConfig<T>(container.GetWorld().System<Assets>(), name));
-}
-
-}  // namespace
 
 void ConfigsInstaller(Container& container) {
   BindConfig<LevelsConfig>(container, "levels");

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/config/config_node.h"
+#include "engine/inject/container.h"
+#include "engine/render/assets.h"
+
 namespace smithereens {
 
-class Container;
+// Binds "config/<name>.json" as a T.
+template <class T>
+void BindConfig(Container& container, std::string_view name) {
+  container.BindValue(ReadConfig<T>(container.GetWorld().System<Assets>(), name));
+}
 
 // Reads the game's configuration files and binds each as its struct. A bad file throws.
 void ConfigsInstaller(Container& container);

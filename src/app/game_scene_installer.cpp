@@ -10,6 +10,16 @@
 #include "core/windows/ui_container.h"
 #include "core/windows/window_service.h"
 #include "engine/inject/container.h"
+#include "progression/characters/character_manager.h"
+#include "progression/experience/experience_level.h"
+#include "progression/experience/experience_service.h"
+#include "progression/levels/level_controller.h"
+#include "progression/levels/level_info_provider.h"
+#include "progression/locations/location_info_provider.h"
+#include "progression/locations/location_manager.h"
+#include "progression/money/money_notification.h"
+#include "progression/money/money_service.h"
+#include "progression/unlocks/unlock_listener.h"
 
 namespace smithereens {
 
@@ -31,9 +41,14 @@ void GameSceneInstaller(Container& container) {
   container.Bind<WindowServiceDecorator>().AlsoAs<IWindowService>().WithSteps();
 
   // Coins.
+  container.Bind<MoneyService>().As<IMoneyService>().Eager();
 
   // Locations and the level.
   container.Bind<RestartLevelCommand>();
+  container.Bind<LocationInfoProvider>().As<ILocationInfoProvider>().Eager();
+  container.Bind<LocationManager>().As<ILocationManager>().Eager();
+  container.Bind<LevelController>();
+  container.Bind<LevelInfoProvider>().AlsoAs<ILevelInfoProvider>().Eager();
 
   // Rays and weapons.
 
@@ -42,6 +57,8 @@ void GameSceneInstaller(Container& container) {
   // Finger input.
 
   // Experience and characters.
+  container.Bind<ExperienceService>().AlsoAs<IExperienceService>().WithSteps();
+  container.Bind<ExperienceLevel>().AlsoAs<IExperienceLevel>().WithSteps();
 
   // The roulette.
 

@@ -1,9 +1,12 @@
 #include <cctype>
 
 #include "engine/base/error.h"
+#include "engine/platform/sdk/house_ad_sdk.h"
 #include "playtest/headless_game.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "services/ads/mediation/ad_kinds.h"
+#include "services/ads/mediation/ads_loader.h"
 
 namespace smithereens {
 namespace {
@@ -28,6 +31,20 @@ void Focus(HeadlessGame& game, const Arguments& line) {
   game.SetFocus(line.OneOf(0, {"on", "off"}) == 0);
 }
 
+void Ads(HeadlessGame& game, const Arguments& line) {
+  using enum HouseAdSdk::Outcome;
+  constexpr HouseAdSdk::Outcome kOutcomes[] = {Show, NeverLoad, FailToDisplay};
+  auto& sdk = game.Get<HouseAdSdk>();
+  sdk.outcome = kOutcomes[line.OneOf(0, {"ok", "none", "fail"})];
+  if (sdk.outcome != NeverLoad) return;
+
+  // Starting a load that never ends drops what is loaded, without the error that a failure logs.
+  for (const TypeId kind : {TypeOf<InterstitialAds>(), TypeOf<RewardedAds>()}) {
+    auto& loader = game.Director().AppContainer().Resolve<IAdsLoader>(kind);
+    if (loader.HasAds()) loader.Load();
+  }
+}
+
 constexpr Command kCommands[] = {
     {"wait S", Wait},
     {"tap X Y", Tap},
@@ -35,6 +52,7 @@ constexpr Command kCommands[] = {
     {"key K", Key},
     {"click NAME", Click},
     {"focus on|off", Focus},
+    {"ads ok|none|fail", Ads},
     {"expect FIELD OP VALUE", ExpectState},
     {"state", PrintState},
     {"shot FILE", Shot},

@@ -6,7 +6,7 @@ namespace {
 constexpr float kSmallestTouchArea = 132;
 
 float TextSizeFor(float buttonHeight) {
-  return buttonHeight >= 188 ? 88 : buttonHeight >= 164 ? 72 : 60;
+  return buttonHeight >= 188 ? 88 : buttonHeight >= 160 ? 66 : 60;
 }
 
 }  // namespace
@@ -36,10 +36,10 @@ UiButton AddIconButton(UiNode parent, std::string name, UiBox box, Tone tone, st
     button.icon = AddIcon(button.content, icon, UiBox::Around(top.Center(), size, size));
     return button;
   }
-  const Vec2 iconCenter(top.Center().x, top.y + 0.43f * top.height);
+  const Vec2 iconCenter(top.Center().x, top.y + 0.42f * top.height);
   const UiBox line{top.x + 14, top.y + top.height - 52, top.width - 28, 44};
-  button.icon = AddIcon(button.content, icon, UiBox::Around(iconCenter, 100, 100));
-  button.label = AddText(button.content, "Label", line, caption, LightText(36));
+  button.icon = AddIcon(button.content, icon, UiBox::Around(iconCenter, 92, 92));
+  button.label = AddText(button.content, "Label", line, caption, LightText(34));
   return button;
 }
 
@@ -48,7 +48,8 @@ UiButton AddWideButton(UiNode parent, std::string name, UiBox box, Tone tone, st
   UiButton button = AddButton(parent, std::move(name), box, Skins::WideButton(tone));
   const UiBox top = button.content.Box();
   const float size = TextSizeFor(box.height);
-  const UiRow row(button.content, "Row", {top.x + 40, top.y, top.width - 80, top.height, Anchor::Fill});
+  const UiBox line = UiBox::Around(top.Center(), 0.8f * top.width, top.height, Anchor::Fill);
+  const UiRow row(button.content, "Row", line);
   if (!icon.empty()) button.icon = row.Icon(icon, size * 1.2f);
   button.label = row.Text(text, LightText(size));
   return button;

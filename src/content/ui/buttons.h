@@ -32,8 +32,7 @@ UiButton AddButton(UiNode parent, std::string name, UiBox box, Skin skin) {
 UiButton AddIconButton(UiNode parent, std::string name, UiBox box, Tone tone, std::string_view icon,
                        std::string_view caption = {});
 
-// A text, after an icon if there is one, in a size that suits its height. It is grey while it is
-// not interactable only if `disabledSkin` is set.
+// A text, after an icon if there is one, in a size that suits its height.
 UiButton AddWideButton(UiNode parent, std::string name, UiBox box, Tone tone, std::string_view text,
                        std::string_view icon = {});
 

@@ -22,7 +22,7 @@ void AddMascot(UiNode screen) {
                                  Skins::Flat({Rgb(0x24153F, 0.35f)}, kFullyRound));
   shadow.Object().SetLocalScale({1, 0.17f, 1});
 
-  const UiNode mascot = AddImage(screen, "Mascot", {234, 600, 612, 900}, PictureSprite("mascot"));
+  const UiNode mascot = AddImage(screen, "Mascot", {227, 592, 626, 920}, PictureSprite("mascot"));
   mascot.SetPivot({0.5f, 0.04f});
   mascot.Add<IdleMotion>().pulse = 0.012f;
 }

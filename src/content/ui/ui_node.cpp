@@ -1,5 +1,7 @@
 #include "content/ui/ui_node.h"
 
+#include "core/helpers/screen_fitting.h"
+
 namespace smithereens {
 namespace {
 
@@ -63,11 +65,13 @@ UiPart<Canvas> SetUpCanvas(SceneObject& root, CanvasOrder order) {
   const UiNode screen = UiNode::Root(root, kScreenBox.width, kScreenBox.height);
   auto& canvas = root.Add<Canvas>();
   canvas.sortOrder = static_cast<int>(order);
+  root.Add<CanvasAspectSetter>();
   return {screen, canvas};
 }
 
 UiNode AddSafeArea(UiNode screen) {
   const UiNode area = screen.Child("SafeArea");
+  area.Add<SafeArea>();
   return area;
 }
 

@@ -33,7 +33,8 @@ Rect SafeArea::SafeShare() const {
   return {{0, 0}, {1, 1}};
 }
 
-void CanvasAspectSetter::OnCreate() {
+void CanvasAspectSetter::Update() {
+  if (std::exchange(_screenSize, GetWorld().ScreenSize()) == GetWorld().ScreenSize()) return;
   Canvas& canvas = Object().Get<Canvas>();
   canvas.SetMatchWidthOrHeight(AspectOf(canvas.PixelRect().Size()) > targetAspect ? 1 : 0);
 }
@@ -43,9 +44,11 @@ void VertMinusCameraFOV::Start() {
   if (GetWorld().ScreenSize() == design) return;
 
   const float aspect = AspectOf(GetWorld().ScreenSize());
-  const float halfWidth = AspectOf(design) * std::tan(glm::radians(designTimeVerticalFieldOfView) / 2);
+  const float halfWidth =
+      AspectOf(design) * std::tan(glm::radians(designTimeVerticalFieldOfView) / 2);
   const float degrees = glm::degrees(2 * std::atan(halfWidth / aspect));
-  LogInfo("Screen resolution change. Recomputing aspect ratio ({}) and field of view ({})", aspect, degrees);
+  LogInfo("Screen resolution change. Recomputing aspect ratio ({}) and field of view ({})", aspect,
+          degrees);
   for (const Ref<Camera>& camera : GetWorld().FindAll<Camera>()) {
     if (camera->IsEnabled()) camera->fieldOfView = degrees;
   }

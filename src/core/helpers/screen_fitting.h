@@ -43,9 +43,13 @@ class SafeArea final : public Component {
 // Makes its canvas match the screen's height where the screen is wider than the design.
 class CanvasAspectSetter final : public Component {
  public:
-  void OnCreate() override;
+  void OnCreate() override { Update(); }
+  void Update() override;  // A window can be resized.
 
   float targetAspect = 0.5625f;
+
+ private:
+  IVec2 _screenSize;
 };
 
 // Gives every active camera the design's horizontal field of view, once, when it starts.

@@ -9,27 +9,27 @@ namespace {
 using UiKit = WorldTest;
 
 TEST_F(UiKit, ADesignKeepsToItsAnchorsAndStaysWithinReachOnEveryScreen) {
+  SceneObject& window = world.Instantiate([](SceneObject& root) {
+    const UiNode screen = SetUpCanvas(root, CanvasOrder::Window);
+    AddBackdrop(screen);
+    AddAdButton(AddGroup(screen, "Group"), "Main", kMainButtonBox, "SPIN");
+    AddCloseButton(AddSafeArea(screen));
+    AddRays(screen, {540, 930});
+  });
+
   struct Case {
     IVec2 screen;
     Vec2 closeCenter;
     Vec2 mainCenter;
   };
-  for (const Case& c : {Case{{540, 960}, {487, 901}, {270, 133}},
-                        Case{{1080, 2340}, {974, 2222}, {540, 476}},
-                        Case{{720, 960}, {667, 901}, {360, 133}}}) {
+  for (const Case& c :
+       {Case{{540, 960}, {487, 901}, {270, 133}}, Case{{1080, 2340}, {974, 2222}, {540, 476}},
+        Case{{720, 960}, {667, 901}, {360, 133}}, Case{{540, 1170}, {487, 1111}, {270, 238}}}) {
     world.SetScreenSize(c.screen);
-    SceneObject& window = world.Instantiate([](SceneObject& root) {
-      const UiNode screen = SetUpCanvas(root, CanvasOrder::Window);
-      AddBackdrop(screen);
-      AddAdButton(AddGroup(screen, "Group"), "Main", kMainButtonBox, "SPIN");
-      AddCloseButton(AddSafeArea(screen));
-      AddRays(screen, {540, 930});
-    });
     Frames(1);
     EXPECT_THAT(ScreenCenter(*window.FindChild("CloseButton")), IsNear(c.closeCenter));
     EXPECT_THAT(ScreenCenter(*window.FindChild("Main")), IsNear(c.mainCenter));
     EXPECT_EQ(FindClickableButtons(world).size(), 2u);
-    world.DestroyScene();
   }
 }
 

@@ -34,9 +34,7 @@ class UiDrawing : public UiTest {
 
   Pixel At(int x, int y) const { return frame.At(x / 2, frame.Height() - 1 - y / 2); }
 
-  int Count(Color color) const {
-    return std::ranges::count(frame.Pixels(), ToPixel(color));
-  }
+  int Count(Color color) const { return std::ranges::count(frame.Pixels(), ToPixel(color)); }
 
   Display display{Display::Kind::Offscreen};
   Renderer renderer{world};
@@ -127,8 +125,8 @@ TEST_F(UiDrawing, ParticlesAreDrawnInCanvasUnitsAndFadeWithTheirGroup) {
   emitter
       .Add<ParticleSystem>(ParticleSettings{.mesh = std::make_shared<Mesh>(triangle),
                                             .local = true,
-                                            .angle{0},
-                                            .size{100},
+                                            .angle{0, 0},
+                                            .size{100, 100},
                                             .colors{kRed}})
       .Emit(1);
   Draw();

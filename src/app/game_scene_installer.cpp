@@ -10,6 +10,7 @@
 #include "core/windows/ui_container.h"
 #include "core/windows/window_service.h"
 #include "engine/inject/container.h"
+#include "engine/ui/event_system.h"
 #include "progression/characters/character_manager.h"
 #include "progression/experience/experience_level.h"
 #include "progression/experience/experience_service.h"
@@ -20,8 +21,24 @@
 #include "progression/money/money_notification.h"
 #include "progression/money/money_service.h"
 #include "progression/unlocks/unlock_listener.h"
+#include "screens/weapon_bar/new_weapon_keeper.h"
+#include "weapons/cameras/scene_cameras.h"
+#include "weapons/catalogue/armoury.h"
+#include "weapons/catalogue/weapon_factories.h"
+#include "weapons/effects/reward_effects.h"
+#include "weapons/input/finger_input.h"
+#include "weapons/input/gestures.h"
 
 namespace smithereens {
+namespace {
+
+void CameraServiceInstaller(Container& container) {
+  container.BindFromScene<CameraService>().As<ICameraService>().Eager();
+}
+
+void EventSystemInstaller(Container& container) { container.BindFromScene<EventSystem>().Eager(); }
+
+}  // namespace
 
 // The order is that of the initialise steps. The scene's bootstrap comes after every service, so
 // that all are listening when the level and its puppet come up.
@@ -32,6 +49,8 @@ void GameSceneInstaller(Container& container) {
 
   // The scene's own components.
   container.BindFromScene<UiCamera>();
+  CameraServiceInstaller(container);
+  EventSystemInstaller(container);
 
   // Windows.
   container.Bind<WindowsPathProvider>().As<IPathWindowProvider>();
@@ -51,10 +70,25 @@ void GameSceneInstaller(Container& container) {
   container.Bind<LevelInfoProvider>().AlsoAs<ILevelInfoProvider>().Eager();
 
   // Rays and weapons.
+  container.Bind<RaycastService>().As<IRaycastService>();
+  container.Bind<WeaponService>().AlsoAs<IWeaponService>().Eager();
+  container.Bind<WeaponFactory>().AlsoAs<IWeaponFactory>().Eager();
+  container.Bind<WeaponPathProvider>().AlsoAs<IWeaponPathProvider>().Eager();
+  container.Bind<AmmunitionPathProvider>().AlsoAs<IAmmunitionPathProvider>().Eager();
+  container.Bind<PuppetHitListener>()
+      .AlsoAs<IPuppetHitListener, IExtendedPuppetHitListener>()
+      .Eager();
+  container.Bind<WeaponUnlockService>().AlsoAs<IWeaponUnlockService>().Eager();
+  container.Bind<NewWeaponKeeper>().AlsoAs<INewWeaponKeeper>().WithSteps();
 
   // The puppet, its death and its revival.
 
   // Finger input.
+  container.Bind<InputServiceWithInputSource>().AlsoAs<IInputService>().Eager();
+  container.Bind<InputTapService>().AlsoAs<IInputTapService>().WithSteps();
+  container.Bind<InputHoldService>().AlsoAs<IInputHoldService>().WithSteps();
+  container.Bind<InputWithDirection>().WithSteps();
+  container.Bind<WorldInput>().Eager();
 
   // Experience and characters.
   container.Bind<ExperienceService>().AlsoAs<IExperienceService>().WithSteps();

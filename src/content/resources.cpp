@@ -1,5 +1,6 @@
 #include "content/resources.h"
 
+#include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
 namespace smithereens {
@@ -10,6 +11,7 @@ void RegisterResources([[maybe_unused]] TemplateLibrary& library) {
   // "puppets/".
 
   // "weapons/", with their ammunition.
+  library.Register("weapons/uniq/tap", BuildFinger);
 
   // "windows/".
 }

@@ -5,6 +5,8 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/event_system.h"
+#include "weapons/cameras/camera_rig.h"
+#include "weapons/cameras/scene_cameras.h"
 
 namespace smithereens {
 
@@ -51,6 +53,9 @@ Camera& AddUiCamera(SceneObject& scene) {
 
 VirtualCamera& AddVirtualCamera(SceneObject& scene, Camera& output) {
   auto& camera = AddViewpoint(scene, "VirtualCamera").Add<VirtualCamera>();
+  auto& clamp = camera.Object().Add<ClampCameraMoveY>();
+  clamp.MinY = clamp.MaxY = camera.Object().Position().y;
+  camera.Object().Add<LockCameraMoveZ>();
   camera.output = output;
   camera.fieldOfView = kFieldOfView;
   return camera;
@@ -58,9 +63,11 @@ VirtualCamera& AddVirtualCamera(SceneObject& scene, Camera& output) {
 
 void AddCameras(SceneObject& scene) {
   Camera& main = AddMainCamera(scene);
-  AddWeaponCamera(main);
-  AddUiCamera(scene);
-  AddVirtualCamera(scene, main);
+  auto& cameras = scene.Add<CameraService>();
+  cameras.mainCamera = main;
+  cameras.weaponCamera = AddWeaponCamera(main);
+  cameras.uiCamera = AddUiCamera(scene);
+  cameras.virtualCamera = AddVirtualCamera(scene, main);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "content/weapons/weapon_parts.h"
+
+#include "weapons/catalogue/weapon_services.h"
+#include "weapons/effects/body_effects.h"
+#include "weapons/effects/reward_effects.h"
+#include "weapons/effects/tutorial_component.h"
+
+namespace smithereens {
+
+void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint) {
+  root.Add<WeaponRoot>().id = id;
+  root.Add<TutorialComponent>().id = hint;
+}
+
+DamageEvent& AddHitRewards(SceneObject& object, const HitRewards& rewards) {
+  object.Add<MoneyComponent>().money = rewards.coins;
+  object.Add<ExperienceComponent>().experience = rewards.experience;
+  object.Add<VibrationComponent>().type = rewards.haptic;
+  object.Add<AddMoneyAfterDamageWithCooldown>().cooldown = rewards.cooldown;
+  object.Add<AddExperienceAfterDamageWithCooldown>().cooldown = rewards.cooldown;
+  object.Add<VibrateAfterDamageWithCooldown>().cooldown = rewards.cooldown;
+  object.Add<SpawnBloodAfterDamageWithCooldown>().cooldown = rewards.cooldown;
+  object.Add<IncreaseHitCountAfterDamageWithCooldown>().cooldown = rewards.cooldown;
+  return object.Add<DamageEvent>();
+}
+
+}  // namespace smithereens

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/platform/device/haptics.h"
+#include "engine/scene/scene_object.h"
+#include "screens/tutorials/input_tutorial_id.h"
+#include "weapons/catalogue/weapon_id.h"
+
+// What the templates of all weapons and ammunition are put together from.
+namespace smithereens {
+
+class DamageEvent;
+
+// Makes the root a weapon, with the input hint that teaches it.
+void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint);
+
+struct HitRewards {
+  int coins = 1;
+  int experience = 1;
+  HapticPresetType haptic = HapticPresetType::LightImpact;
+  float cooldown = 0;  // Seconds between two hits that count, for a weapon that never lets up.
+};
+
+// A damage event that pays, vibrates, splashes and counts as a hit. Whatever deals the damage goes
+// on the same object.
+DamageEvent& AddHitRewards(SceneObject& object, const HitRewards& rewards);
+
+}  // namespace smithereens

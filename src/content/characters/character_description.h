@@ -33,6 +33,7 @@ struct SkeletonStyle {
   Vec3 skullRadii{0.6f, 0.55f, 0.55f};
   float skullHeight = 0;  // Above the head's centre.
   Shape skull;            // In place of the usual one, with those radii and about the origin.
+  Shape forearm;          // In place of the usual bone and hand.
 };
 
 // A character, modelled as the player sees it: facing -Z. Limbs are those on the +X side, and are

@@ -73,7 +73,7 @@ CharacterModel BuildCharacterModel(SceneObject& root, CharacterId id) {
       model.photo = &AddPhoto(segment, *geometry);
     } else if (part.part == BodyPart::RightLowerArm) {
       model.throwingHand =
-          &bone.AddChild("Hand", {0, -model.proportions.forearm.length - 0.08f, 0.12f});
+          &bone.AddChild("Hand", {0, -model.proportions.forearm.length - 0.08f, 0.2f});
     }
   }
   return model;

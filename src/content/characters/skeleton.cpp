@@ -10,21 +10,23 @@ namespace {
 
 Shape LongBone(float length, const SkeletonStyle& style) {
   const float radius = style.thickness;
-  const Shape knobs = Ball(radius * 1.33f, 8).At(radius * 0.75f, -radius).Paired();
-  Shape bone =
-      Shape{Rod({}, {0, -length, 0}, radius, 8), knobs.Repeated(2, {0, 2 * radius - length, 0})}
-          .Painted(style.paint);
+  const float knob = std::min(radius * 1.33f, 0.022f + length * 0.075f);
+  const Shape knobs = Ball(knob, 7).At(knob * 0.58f, -radius * 0.7f).Paired();
+  Shape bone = Shape{Lathe({{radius, -length}, {radius, 0}}, 8),
+                     knobs.Repeated(2, {0, 1.4f * radius - length, 0})}
+                   .Painted(style.paint);
   if (!style.stripes) return bone;
   const Shape stripe =
       Lathe({{radius * 1.1f, -0.018f}, {radius * 1.1f, 0.018f}}, 8).Warped([](Vec3 p) {
         return p + kUp * (p.x * 0.5f);
       });
-  for (float y = 0.11f; y < length - 0.09f; y += 0.075f)
+  for (float y = 0.09f; y < length - 0.07f; y += 0.075f)
     bone += stripe.At(0, -y).Painted(*style.stripes);
   return bone;
 }
 
 Shape Forearm(Proportions::Limb limb, const SkeletonStyle& style) {
+  if (!style.forearm.IsEmpty()) return style.forearm;
   Shape hand = Ellipsoid({0.065f, 0.065f, 0.04f}, 8);
   for (float angle : {-30.f, 0.f, 30.f, 82.f}) {
     hand += Capsule({0, -0.05f, 0}, {0, -0.145f, 0}, 0.018f, 0.024f, 5).Turned(0, 0, angle);
@@ -36,7 +38,7 @@ Shape Foot(const Proportions& p) {
   Shape foot;
   for (float angle : {-28.f, -14.f, 0.f}) {
     foot +=
-        Capsule({0, p.ankleHeight * 0.75f, 0}, {0, 0.07f, -0.52f * p.footLength}, 0.03f, 0.04f, 6)
+        Capsule({0, p.ankleHeight * 0.75f, 0}, {0, 0.085f, -0.48f * p.footLength}, 0.03f, 0.04f, 6)
             .Turned(0, angle, 0);
   }
   return foot;
@@ -53,11 +55,13 @@ Shape Spine(float from, float to) {
 Shape RibCage(const Proportions& p, const SkeletonStyle& style) {
   const float gap = p.chest.length * 0.21f, top = p.NeckHeight() - p.chest.length * 0.36f;
   const float widest = p.chest.radius * 0.68f, depth = 0.8f;
-  Shape cage = {Spine(p.WaistHeight(), p.NeckHeight() + 0.1f),
-                Capsule({0, top, -widest * depth * 0.82f}, {0, top - 1.9f * gap, -widest * depth},
-                        0.036f, 0.03f, 6),
-                Rod({-p.shoulderWidth, p.NeckHeight() - p.shoulderDrop, 0.02f},
-                    {p.shoulderWidth, p.NeckHeight() - p.shoulderDrop, 0.02f}, 0.028f, 6)};
+  const float shoulders = p.NeckHeight() - p.shoulderDrop;
+  Shape cage = {
+      Spine(p.WaistHeight(), p.NeckHeight() + 0.1f),
+      Capsule({0, top, -widest * depth * 0.82f}, {0, top - 1.9f * gap, -widest * depth}, 0.036f,
+              0.03f, 6),
+      Tube(ToPath(Bow({-p.shoulderWidth, shoulders}, {p.shoulderWidth, shoulders}, 0.05f, 4)),
+           0.028f, 0.028f, 6)};
   cage = cage.Painted(style.paint);
   for (int i = 0; i < 3; ++i) {
     cage += Torus(widest * (0.84f + 0.08f * i), style.thickness * 0.76f, 14, 5)

@@ -5,7 +5,10 @@
 namespace smithereens {
 
 Shape Bulb(const Outline& profile, float depth, int sides) {
-  return Lathe(Smooth(profile, 2), sides).Scaled(1, 1, depth);
+  float longest = 0;
+  for (std::size_t i = 1; i < profile.size(); ++i)
+    longest = std::max(longest, glm::distance(profile[i - 1], profile[i]));
+  return Lathe(Smooth(profile, longest > 0.42f ? 3 : 2), sides).Scaled(1, 1, depth);
 }
 
 void SetTrunk(CharacterDescription& character, const Outline& profile, float depth, Paint chest,

@@ -14,6 +14,7 @@ constexpr float kMaxSag = 0.0018f;
 constexpr float kLayerGap = 0.003f;
 constexpr float kDecalLift = 0.005f;
 constexpr float kShortestEdge = 0.04f;
+constexpr float kSmallestArea = 2e-5f;  // Every division halves the area, so this ends it.
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -53,9 +54,12 @@ class DecalBuilder {
   static constexpr std::uint32_t kWhole = 0;  // No midpoint is the first vertex.
 
   void Add(std::array<std::uint32_t, 3> corners) {
+    const auto corner = [&](int i) { return Vec2(_flat.vertices[corners[i]].position); };
+    const bool isSliver =
+        std::abs(Cross(corner(1) - corner(0), corner(2) - corner(0))) < 2 * kSmallestArea;
     int longest = -1;
     float longestLength = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && !isSliver; ++i) {
       const std::uint32_t a = corners[i], b = corners[(i + 1) % 3];
       const float length = glm::distance(_flat.vertices[a].position, _flat.vertices[b].position);
       if (length > std::max(longestLength, kShortestEdge) && Midpoint(a, b) != kWhole) {

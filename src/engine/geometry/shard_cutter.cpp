@@ -9,7 +9,13 @@ namespace smithereens {
 namespace {
 
 // A wall starts this far below the surface, or it would speckle through an intact seam.
-constexpr float kWallInset = 0.002f;
+constexpr float kWallInset = 0.003f;
+constexpr float kSamePoint = 1e-4f;
+
+// How far a wall's top may stray from the cut, and its foot, as a share of the crust's thickness.
+constexpr float kRimTolerance = 0.005f;
+constexpr float kFootTolerance = 0.55f;
+
 constexpr Color kCrustShade{0.93f, 0.76f, 0.7f, 1};
 
 std::uint32_t Append(Mesh& mesh, const Vertex& vertex) {
@@ -32,6 +38,41 @@ std::uint32_t AppendShared(Mesh& mesh, const Vertex& vertex) {
 }
 
 Vec3 Below(const Vertex& vertex, float depth) { return vertex.position - vertex.normal * depth; }
+
+// Which points to keep so that the line strays no further than `tolerance`; both ends are kept.
+std::vector<std::size_t> Simplify(std::span<const Vertex> line, float tolerance) {
+  const auto strays = [&](std::size_t first, std::size_t last) {
+    const Vec3 start = line[first].position, chord = line[last].position - start;
+    const float lengthSquared = std::max(glm::dot(chord, chord), 1e-12f);
+    return std::ranges::any_of(line.subspan(first + 1, last - first - 1), [&](const Vertex& point) {
+      const float share = Clamp01(glm::dot(point.position - start, chord) / lengthSquared);
+      return DistanceSquared(point.position, start + chord * share) > tolerance * tolerance;
+    });
+  };
+  std::vector<std::size_t> kept{0};
+  for (std::size_t i = 2; i < line.size(); ++i) {
+    if (strays(kept.back(), i)) kept.push_back(i - 1);
+  }
+  kept.push_back(line.size() - 1);
+  return kept;
+}
+
+// From a stretch of rim down to a straight foot.
+void AddWall(Mesh& shard, std::span<const Vertex> rim, Vec3 facing, float depth) {
+  const auto add = [&](const Vertex& top, float below) {
+    return Append(shard, {Below(top, below), facing, {}, top.color * kCrustShade});
+  };
+  std::uint32_t foot = add(rim.front(), depth), previous = add(rim.front(), kWallInset);
+  for (std::size_t i = 1; i < rim.size(); ++i) {
+    const std::uint32_t top = add(rim[i], kWallInset);
+    shard.indices.insert(shard.indices.end(), {top, previous, foot});
+    previous = top;
+    if (i != rim.size() / 2) continue;
+    const std::uint32_t farFoot = add(rim.back(), depth);
+    shard.indices.insert(shard.indices.end(), {top, foot, farFoot});
+    foot = farFoot;
+  }
+}
 
 }  // namespace
 
@@ -192,10 +233,33 @@ void ShardCutter::Emit(const Polygon& polygon, std::size_t cell) {
   }
 }
 
-// Each open edge gets a wall down through the crust, and from there a triangle to one point in the
-// middle. That is far fewer triangles than an inner copy of the surface.
+// Joins the cell's open edges end to end. A closed loop's last point repeats its first.
+std::vector<std::vector<Vertex>> ShardCutter::TakeRims(std::size_t cell) {
+  std::vector<Cut>& cuts = _cuts[cell];
+  std::vector<std::vector<Vertex>> rims;
+  while (!cuts.empty()) {
+    auto next = cuts.end();
+    if (!rims.empty()) {
+      const auto gap = [end = rims.back().back().position](const Cut& cut) {
+        return DistanceSquared(cut.from.position, end);
+      };
+      next = std::ranges::min_element(cuts, {}, gap);
+      if (gap(*next) > kSamePoint * kSamePoint) next = cuts.end();
+    }
+    if (next == cuts.end()) {
+      next = cuts.begin();
+      rims.push_back({next->from});
+    }
+    rims.back().push_back(next->to);
+    *next = cuts.back();
+    cuts.pop_back();
+  }
+  return rims;
+}
+
+// Each rim gets a wall down through the crust, and from its foot a fan to one point in the middle.
+// That is far fewer triangles than an inner copy of the surface.
 void ShardCutter::Close(std::size_t cell, const Filling& filling) {
-  Mesh& shard = _shards[cell];
   Vec3 middle, inward;
   float perimeter = 0;
   for (const auto& [from, to] : _cuts[cell]) {
@@ -205,24 +269,28 @@ void ShardCutter::Close(std::size_t cell, const Filling& filling) {
     perimeter += length;
   }
   if (perimeter <= 0) return;
-  middle /= perimeter;
-  inward /= perimeter;
 
-  for (const auto& [from, to] : _cuts[cell]) {
-    if (DistanceSquared(from.position, to.position) < 1e-12f) continue;
-    const Vec3 facing = Normalize(glm::cross(Normalize(to.position - from.position), from.normal));
-    const auto wall = [&](const Vertex& top, float depth) {
-      return AppendShared(shard, {Below(top, depth), facing, {}, top.color * kCrustShade});
-    };
-    const auto core = [&](Vec3 position) {
-      const Paint& paint = filling.core;
-      const Vec3 normal = Normalize(inward + facing * 0.4f);
-      return AppendShared(shard, {position, normal, {}, paint.color, paint.gloss, paint.glow});
-    };
-    const std::uint32_t a = wall(from, kWallInset), b = wall(to, kWallInset);
-    const std::uint32_t c = wall(to, filling.thickness), d = wall(from, filling.thickness);
-    shard.indices.insert(shard.indices.end(), {b, a, d, b, d, c, core(Below(to, filling.thickness)),
-                                               core(Below(from, filling.thickness)), core(middle)});
+  Mesh& shard = _shards[cell];
+  for (const std::vector<Vertex>& fullRim : TakeRims(cell)) {
+    std::vector<Vertex> rim;
+    for (std::size_t i : Simplify(fullRim, kRimTolerance)) rim.push_back(fullRim[i]);
+    const std::vector<std::size_t> feet = Simplify(rim, filling.thickness * kFootTolerance);
+    for (std::size_t i = 1; i < feet.size(); ++i) {
+      const Vertex& from = rim[feet[i - 1]];
+      const Vertex& to = rim[feet[i]];
+      const Vec3 facing =
+          Normalize(glm::cross(Normalize(to.position - from.position), from.normal + to.normal));
+      if (facing == Vec3()) continue;
+      AddWall(shard, {&from, &to + 1}, facing, filling.thickness);
+
+      const Vec3 normal = Normalize(inward / perimeter + facing * 0.4f);
+      const Paint& core = filling.core;
+      for (Vec3 corner :
+           {Below(to, filling.thickness), Below(from, filling.thickness), middle / perimeter}) {
+        shard.indices.push_back(
+            Append(shard, {corner, normal, {}, core.color, core.gloss, core.glow}));
+      }
+    }
   }
 }
 

@@ -48,6 +48,7 @@ class ShardCutter {
   void CutTriangle(const Polygon& triangle);
   void Clip(Polygon& polygon, std::size_t cell, std::size_t other);
   void Emit(const Polygon& polygon, std::size_t cell);
+  std::vector<std::vector<Vertex>> TakeRims(std::size_t cell);
   void Close(std::size_t cell, const Filling& filling);
 
   std::vector<Vec3> _seeds;

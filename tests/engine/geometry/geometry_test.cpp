@@ -74,6 +74,11 @@ TEST(Relief, KeepsEveryPartOfADecalJustAboveACurvedSurface) {
   }
 }
 
+TEST(Relief, StopsDividingWhereTheSurfaceBreaksOff) {
+  const Relief ledge(Ball(0.6f) + Box({0.5f, 0.2f, 2}).Turned(0, 0, 20));
+  EXPECT_LT(ledge.Lay(Disc(0.7f)).TriangleCount(), 10'000u);
+}
+
 TEST(ShardCutter, SharesOutTheWholeSurfaceAndClosesEveryShard) {
   const Shape body = Capsule({0, 0, 0}, {0, 1, 0}, 0.5f);
   RandomSource random(1);

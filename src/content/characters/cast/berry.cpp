@@ -37,18 +37,20 @@ CharacterDescription DescribeBerry() {
             .mouthHeight = -0.28f,
             .mouthRadius = 0.27f,
             .throat = 0x3A1040};
-  c.skeleton = {.paint = 0xF4F8D0,
+  c.skeleton = {.paint = 0xFFE0F0,
                 .thickness = 0.032f,
                 .skullRadii = {0.77f, 0.72f, 0.72f},
                 .skullHeight = 0.02f};
 
+  c.head.bones =
+      Ellipsoid({0.11f, 0.025f, 0.06f}).Turned(0, 0, 22).At(0.1f, 0.77f).Paired().Painted(kLeaf);
+
   c.chest.skin = Bulb({{0, 0.74f}, {0.33f, 0.82f}, {0.5f, 1.05f}, {0.38f, 1.2f}, {0, 1.24f}}, 0.85f)
                      .Painted(kSkin);
-  const Shape leaf = Ellipsoid({0.17f, 0.26f, 0.04f}, 10)
-                         .Graded(0x8AE060, kLeaf)
-                         .At(0, -0.16f)
-                         .Turned(52, 0, 0)
-                         .At(0, 1.1f, -0.36f);
+  const Shape leaf = Bulb({{0, -0.36f}, {0.13f, -0.22f}, {0.19f, -0.03f}, {0, 0.14f}}, 0.22f, 8)
+                         .Graded(0x9AE868, kLeaf)
+                         .Turned(32, 0, 0)
+                         .At(0, 1.03f, -0.41f);
   c.chest.ornaments = leaf.Ringed(8);
   c.pelvis.skin = Ellipsoid({0.34f, 0.2f, 0.28f}).At(0, 0.76f).Painted(kCalyx);
 

@@ -3,9 +3,23 @@
 
 namespace smithereens {
 
+namespace {
+
+// The slime is clearer, and so lighter, towards the top. `base` is the shape's height off the
+// floor.
+Shape Slimy(const Shape& shape, float base) {
+  return shape.PaintedBy([=](Vec3 point) {
+    return Paint(Lerp(Rgb(0x40C84C), Rgb(0x94F458), InverseLerp(0.4f, 2.3f, base + point.y)),
+                 0.55f);
+  });
+}
+
+}  // namespace
+
 // A bell of green slime that has swallowed a few things. He throws a gob of himself.
 CharacterDescription DescribeGoop() {
-  constexpr Paint kSlime = Glossy(0x6FE04A), kDeep = Glossy(0x3FC04A), kBubble = Glossy(0xC4FAA8);
+  constexpr Paint kSlime{Rgb(0x64DC50), 0.55f}, kDeep{Rgb(0x40C84C), 0.55f},
+      kBubble = Glossy(0xC4FAA8);
   CharacterDescription c;
   const Proportions& p = c.proportions = {.ankleHeight = 0.17f,
                                           .footLength = 0.5f,
@@ -21,14 +35,13 @@ CharacterDescription DescribeGoop() {
                                           .head = {0.48f, 0.72f},
                                           .armSpread = 48};
 
-  c.head.skin =
-      Bulb({{0, -0.72f}, {0.6f, -0.66f}, {0.77f, -0.42f}, {0.72f, 0.1f}, {0.5f, 0.56f}, {0, 0.78f}},
-           0.86f)
-          .Painted(kSlime);
-  c.head.props = {
-      Tube(SmoothPath({{0.02f, 0.64f, 0}, {0.1f, 0.86f, 0}, {0.25f, 1, 0}, {0.4f, 0.98f, 0}}), 0.2f,
-           0.035f)
-          .Painted(kSlime)};
+  const auto curl = [](Vec3 point) {
+    return point + kRight * (1.7f * std::pow(std::max(point.y - 0.6f, 0.f), 2.f));
+  };
+  const Outline bell{{0, -0.9f},     {0.6f, -0.84f}, {0.77f, -0.52f},
+                     {0.75f, -0.1f}, {0.65f, 0.28f}, {0.46f, 0.56f},
+                     {0.2f, 0.76f},  {0.1f, 0.98f},  {0, 1.05f}};
+  c.head.skin = Slimy(Bulb(bell, 0.86f).Warped(curl), p.NeckHeight() + p.head.length);
   c.head.Draw(Shape{Disc(0.06f).At(0.52f, -0.3f), Disc(0.035f).At(0.6f, -0.17f),
                     Disc(0.04f).At(-0.52f, -0.36f)}
                   .Painted(kBubble));
@@ -42,31 +55,34 @@ CharacterDescription DescribeGoop() {
             .mouthRadius = 0.27f,
             .teeth = Teeth::Single,
             .throat = 0x14481E};
-  c.skeleton = {.paint = 0xF4FFE0, .thickness = 0.042f, .skullRadii = {0.58f, 0.56f, 0.52f}};
+  c.skeleton = {.paint = Glossy(0xD4B8FF), .skullRadii = {0.58f, 0.56f, 0.52f}};
 
-  c.chest.skin =
-      Bulb({{0, 0.66f}, {0.62f, 0.7f}, {0.81f, 0.9f}, {0.74f, 1.28f}, {0.5f, 1.45f}, {0, 1.5f}},
-           0.85f, 24)
-          .Graded(kDeep, kSlime);
+  c.chest.skin = Slimy(Bulb({{0, 0.5f},
+                             {0.55f, 0.5f},
+                             {0.86f, 0.64f},
+                             {0.81f, 0.98f},
+                             {0.73f, 1.34f},
+                             {0.4f, 1.5f},
+                             {0, 1.52f}},
+                            0.86f, 26),
+                       0);
   c.chest.Draw(
-      Shape{Disc(0.07f).At(-0.35f, 1), Disc(0.04f).At(-0.2f, 0.92f), Disc(0.045f).At(0.42f, 1.04f)}
+      Shape{Disc(0.07f).At(-0.38f, 1.06f), Disc(0.04f).At(-0.22f, 0.96f), Disc(0.045f).At(0.42f, 1)}
           .Painted(kBubble));
   c.chest.bones = Extrude(StarOutline(5, 0.14f, 0.07f), 0.06f, 0.015f)
                       .Turned(0, 0, 15)
                       .At(0.18f, 1.02f, -0.15f)
                       .Painted(Glossy(0xFFCB35));
-  c.pelvis.skin =
-      Bulb({{0, 0.46f}, {0.7f, 0.42f}, {0.93f, 0.5f}, {0.8f, 0.72f}, {0.5f, 0.92f}, {0, 0.98f}}, 1,
-           30)
-          .Warped([](Vec3 point) {
-            const float lobe = std::cos(6 * std::atan2(point.x, point.z)) *
-                               (point.x * point.x + point.z * point.z);
-            return Vec3(point.x * (1 + 0.07f * lobe), point.y - 0.07f * lobe,
-                        point.z * (0.85f + 0.06f * lobe));
-          })
-          .Graded(kSlime, kDeep);
-  const Shape drip = Capsule({}, {0, -0.14f, 0}, 0.035f, 0.065f).Painted(kSlime);
-  c.pelvis.ornaments = drip.At(0.76f, 0.42f, -0.38f) + drip.Scaled(0.75f).At(-0.74f, 0.41f, -0.38f);
+  for (int i = 0; i < 7; ++i) {
+    const float size = i % 2 ? 0.88f : 1.05f;
+    c.pelvis.skin += Slimy(Ellipsoid(Vec3(0.39f, 0.21f, 0.36f) * size, 14)
+                               .At(0, 0.58f, -0.66f)
+                               .Turned(0, 14 + i * 360 / 7.f, 0)
+                               .Scaled(1, 1, 0.86f),
+                           0);
+  }
+  const Shape drip = Capsule({}, {0, -0.16f, 0}, 0.035f, 0.065f).Painted(kDeep);
+  c.pelvis.ornaments = {drip.At(0.82f, 0.44f, -0.12f), drip.Scaled(0.7f).At(-0.72f, 0.44f, -0.36f)};
 
   c.arm = {{Sausage(p.upperArm, 0.13f, kSlime)}};
   SetForearm(c.arm.lower, {p.forearm.length, 0.13f}, kSlime, 0.15f, kSlime);

@@ -60,8 +60,11 @@ CharacterDescription DescribeHops() {
             .mouthRadius = 0.2f,
             .teeth = Teeth::Buck};
   c.skeleton = {.paint = 0xFFB868, .skullRadii = {0.54f, 0.48f, 0.47f}};
-  c.head.bones =
-      Capsule({0.22f, 0.4f, 0}, {0.31f, 0.86f, 0}, 0.03f, 0.04f).Paired().Painted(c.skeleton.paint);
+  c.head.bones = Shape{Rod({}, {0, 0.46f, 0}, 0.034f), Ball(0.045f).At(0.03f, 0.46f).Paired()}
+                     .Turned(0, 0, -11)
+                     .At(0.225f, 0.4f)
+                     .Paired()
+                     .Painted(c.skeleton.paint);
 
   SetTrunk(c,
            {{0, 0.54f}, {0.3f, 0.62f}, {0.42f, 0.88f}, {0.35f, 1.2f}, {0.22f, 1.44f}, {0, 1.53f}},
@@ -77,11 +80,9 @@ CharacterDescription DescribeHops() {
       Shape{Disc(0.052f), Disc(0.024f).At(0, -0.09f), Disc(0.024f).At(0.062f, -0.06f).Paired()}
           .At(0, -0.27f)
           .Painted(kPink));
-  c.leg = {{Sausage(p.thigh, 0.13f, kFur)},
-           {Sausage(p.shin, 0.1f, kFur)},
-           {Shoe(p, 0.19f, kFur).Turned(0, -12, 0)}};
+  c.leg = {{Sausage(p.thigh, 0.13f, kFur)}, {Sausage(p.shin, 0.1f, kFur)}, {Shoe(p, 0.19f, kFur)}};
   c.leg.foot.Draw(
-      Stroke({{0.11f, 0.1f}, {0.11f, 0.24f}}, 0.022f).Repeated(2, {0.11f, 0, 0}).Painted(kPink));
+      Stroke({{0.045f, 0.1f}, {0.045f, 0.23f}}, 0.022f).Repeated(2, {0.11f, 0, 0}).Painted(kPink));
 
   c.core = Matt(0xF5628C);
   c.bruise = Rgb(0xE0B4DC);

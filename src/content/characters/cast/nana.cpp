@@ -29,7 +29,7 @@ CharacterDescription DescribeNana() {
                      .At(0.3f, 0.31f, -0.04f)
                      .Paired()
                      .Painted(kHair);
-  c.head.skin += Ellipsoid({0.63f, 0.55f, 0.5f}, 18).At(0, 0.09f, 0.15f).Painted(kHair);
+  c.head.skin += Ellipsoid({0.63f, 0.55f, 0.5f}, 16).At(0, 0.09f, 0.15f).Painted(kHair);
   c.head.ornaments += Ball(0.05f).At(0.6f, -0.2f, -0.1f).Paired().Painted(Glossy(0xFFFFFF));
   const Shape needle = {Rod({-0.4f, 0, 0}, {0.4f, 0, 0}, 0.018f).Painted(0xFFCB35),
                         Ball(0.05f).At(0.4f, 0).Painted(Glossy(0xFF5C8A))};
@@ -39,18 +39,18 @@ CharacterDescription DescribeNana() {
                       .At(0, 0.82f, 0.08f)};
   c.head.trim = Shape{Torus(0.185f, 0.021f, 18, 5).Turned(90, -16, 0).At(0.225f, 0.01f, -0.56f),
                       Tube({{0, 0.06f, -0.615f}, {0.05f, 0.045f, -0.61f}}, 0.018f),
-                      Tube({{0.4f, 0.03f, -0.51f}, {0.58f, 0.05f, -0.25f}}, 0.018f)}
+                      Tube({{0.4f, 0.03f, -0.51f}, {0.53f, 0.05f, -0.15f}}, 0.018f)}
                     .Paired()
                     .Painted(Glossy(0x7A2E6A));
   c.face = {.eyeCenter = {0.215f, 0.01f},
             .eyeRadii = {0.122f, 0.135f},
             .iris = 0x3FA37A,
-            .line = 0x7A4458,
+            .line = 0xC2385E,
             .lashes = true,
             .mouthHeight = -0.29f,
             .mouthRadius = 0.17f,
             .throat = 0x7A1838};
-  c.face.line = 0xC2385E;
+
   c.skeleton = {.thickness = 0.03f, .skullRadii = {0.53f, 0.49f, 0.47f}, .skullHeight = -0.02f};
 
   c.chest.skin =
@@ -75,7 +75,7 @@ CharacterDescription DescribeNana() {
                                          {-0.32f, 0.76f}}))
                             .Painted(kLace),
                         Fill(HeartOutline(0.2f)).At(0, 0.8f).Painted(Matt(0xFF7FB0))}));
-  c.pelvis.skin += FurBand(0.55f, 0.055f, kLace).Scaled(1, 1, 0.9f).At(0, 0.52f);
+  c.pelvis.skin += Torus(0.55f, 0.055f, 22, 5).Painted(kLace).Scaled(1, 1, 0.9f).At(0, 0.52f);
 
   c.arm.upper.skin = Sausage(p.upperArm, 0.1f, kDress);
   c.arm.upper.ornaments = Band(0.095f, 0.032f, kLace).At(0, -0.33f);

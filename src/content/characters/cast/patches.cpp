@@ -45,7 +45,7 @@ CharacterDescription DescribePatches() {
             .mouthHeight = -0.255f,
             .mouthRadius = 0.16f,
             .teeth = Teeth::Single};
-  c.skeleton = {.thickness = 0.044f, .skullRadii = {0.62f, 0.53f, 0.52f}};
+  c.skeleton = {.thickness = 0.038f, .skullRadii = {0.62f, 0.53f, 0.52f}};
   c.head.bones =
       Torus(0.1f, 0.04f).Turned(90, 0, 0).At(0.48f, 0.44f).Paired().Painted(c.skeleton.paint);
 
@@ -71,7 +71,7 @@ CharacterDescription DescribePatches() {
   const auto leg = [&](Paint fur) {
     CharacterDescription::Leg limb{
         {Sausage(p.thigh, 0.19f, fur)}, {Sausage(p.shin, 0.18f, fur)}, {Shoe(p, 0.235f, kFur)}};
-    limb.foot.Draw(Oval(0.13f, 0.11f).At(0.06f, 0.2f).Painted(kCream));
+    limb.foot.Draw(Oval(0.12f, 0.1f).At(0.05f, 0.21f).Painted(kCream));
     return limb;
   };
   c.leg = leg(kPink);

@@ -75,28 +75,32 @@ CharacterDescription DescribePrickles() {
             .mouthRadius = 0.19f};
   c.skeleton = {.paint = Matt(0xF8E4B0), .skullRadii = {0.48f, 0.53f, 0.48f}, .skullHeight = 0.02f};
 
+  for (float angle : {-50.f, -25.f, 0.f, 25.f, 50.f}) {
+    c.head.bones += Cone(0.045f, 0.17f).At(0, 0.5f).Turned(0, 0, angle).Painted(c.skeleton.paint);
+  }
+
   c.chest.skin =
       Ribbed(Bulb({{0, 0.9f}, {0.4f, 1.02f}, {0.49f, 1.35f}, {0.47f, 1.72f}, {0, 1.95f}}, 1, 24));
   Bristle(c.chest,
           {{32, 1.36f}, {-30, 1.45f}, {0, 1.27f}, {-65, 1.25f}, {150, 1.4f}, {-150, 1.3f}});
-  c.pelvis.skin = {
-      Cone(0.38f, 0.46f, 0.54f).At(0, 0.5f).Painted(kClay),
-      Lathe({{0, 0.93f}, {0.6f, 0.93f}, {0.62f, 1.14f}, {0.54f, 1.14f}, {0.53f, 1.08f}, {0, 1.08f}})
-          .Painted(kRim)};
+  c.pelvis.skin = {Cone(0.38f, 0.46f, 0.54f).At(0, 0.5f).Painted(kClay),
+                   Cylinder(0.61f, 0.2f, 0.03f, 24).At(0, 0.93f).Painted(kRim)};
+  c.pelvis.markings = Disc(0.55f, 24).Turned(90, 0, 0).At(0, 1.135f).Painted(Matt(0x5A3428));
   Outline zigzag;
   for (int i = -4; i <= 4; ++i) zigzag.emplace_back(i * 0.095f, i % 2 ? 0.78f : 0.68f);
   c.pelvis.Draw(Stroke(zigzag, 0.05f).Painted(Matt(0xFFEFD0)));
 
   // The forearm turns up at its end, as a saguaro's does.
   c.arm.upper.skin = Sausage(p.upperArm, 0.145f, kFlesh);
-  c.arm.lower.skin =
-      Tube(SmoothPath({{0, 0, 0}, {0.02f, -0.17f, 0}, {0.18f, -0.32f, 0}, {0.42f, -0.42f, 0}}, 2),
-           0.145f, 0.175f)
-          .Painted(kFlesh);
+  const Path elbow =
+      SmoothPath({{0, 0, 0}, {0.02f, -0.16f, 0}, {0.19f, -0.26f, 0}, {0.46f, -0.17f, 0}}, 2);
+  c.arm.lower.skin = Tube(elbow, 0.145f, 0.175f).Painted(kFlesh);
+  c.skeleton.forearm = Shape{Tube(elbow, 0.036f), Ball(0.048f).At(elbow.back() + kUp * 0.03f),
+                             Ball(0.048f).At(elbow.back() - kUp * 0.03f)}
+                           .Painted(c.skeleton.paint);
   Bristle(c.arm.upper, {{20, -0.2f}});
-  c.arm.lower.Stick(Spines(), {0.28f, -0.36f});
-  c.arm.lower.Stick(Spines(), {0.52f, -0.53f});
-  c.arm.lower.Stick(Spines(), {-0.03f, -0.29f});
+  for (Vec2 at : {Vec2(0.3f, -0.22f), {0.58f, -0.2f}, {0.03f, -0.32f}})
+    c.arm.lower.Stick(Spines(), at);
   c.leg = {{Sausage(p.thigh, 0.085f, kRoot)},
            {Sausage(p.shin, 0.08f, kRoot)},
            {Shoe(p, 0.15f, 0x9A5A3C)}};

@@ -43,6 +43,10 @@ CharacterDescription DescribeSanta() {
           0.088f, 0.03f)
           .Paired()
           .Painted(kFur)};
+  for (float angle : {-76.f, -38.f, 0.f, 38.f, 76.f}) {
+    c.head.ornaments +=
+        Ellipsoid({0.21f, 0.3f, 0.13f}, 8).At(0, 0, 0.47f).Turned(0, angle, 0).Painted(kFur);
+  }
   const auto droop = [](Vec3 point) {
     return AngleAxis(-point.y * point.y * 62, kForward) * point;
   };
@@ -65,7 +69,7 @@ CharacterDescription DescribeSanta() {
             .mouthRadius = 0.17f};
   c.skeleton = {.paint = Glossy(0xFFFAF4),
                 .stripes = Glossy(0xF5424F),
-                .thickness = 0.044f,
+                .thickness = 0.04f,
                 .skullRadii = {0.48f, 0.46f, 0.44f}};
 
   SetTrunk(c,

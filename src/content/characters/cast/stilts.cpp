@@ -63,7 +63,7 @@ CharacterDescription DescribeStilts() {
             .mouthHeight = -0.22f,
             .mouthRadius = 0.22f,
             .teeth = Teeth::Stitches};
-  c.skeleton = {.paint = Matt(0x9A6238), .skullRadii = {0.47f, 0.44f, 0.43f}};
+  c.skeleton = {.paint = Matt(0xE0B078), .skullRadii = {0.47f, 0.44f, 0.43f}};
   c.skeleton.skull = Ellipsoid({0.46f, 0.42f, 0.42f}, 24).PaintedBy([](Vec3 point) {
     return Paint(Lerp(Rgb(0xFF9A2A), Rgb(0xE8621A),
                       std::pow(std::cos(4 * std::atan2(point.z, point.x)), 4.f)));

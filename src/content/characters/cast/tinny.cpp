@@ -41,7 +41,7 @@ CharacterDescription DescribeTinny() {
 
   c.head.skin = RoundedBox({1.24f, 1, 0.98f}, 0.17f).Painted(kTin);
   for (float side : {-1.f, 1.f}) {
-    c.head.Draw(Disc(0.225f).At(side * 0.27f, 0.1f).Painted(Matt(0x66779C)));
+    c.head.Draw(Disc(0.225f).At(side * 0.27f, 0.1f).Painted(Matt(0x8A9ECC)));
     for (float y : {-0.37f, 0.39f}) c.head.Stick(Ball(0.033f).Painted(kIron), {side * 0.49f, y});
   }
   const Shape ear =

@@ -66,7 +66,7 @@ EyePose PoseOfEye(Expression expression, float side) {
     case Expression::Happy:
       return {};
     case Expression::Cheeky:
-      return side < 0 ? EyePose{.lid = 0.24f, .browLift = -0.05f, .worry = -0.7f}
+      return side < 0 ? EyePose{.lid = 0.19f, .browLift = -0.05f, .worry = -0.25f}
                       : EyePose{.size = 1.04f, .browLift = 0.025f};
     case Expression::Content:
       return {.squint = 0.17f, .gaze = {0, 0.08f}, .worry = 0.25f};
@@ -110,9 +110,8 @@ Shape OpenEye(const FaceStyle& style, const EyePose& pose, float side) {
   const auto lids = [&](float margin) -> Opening {
     const Opening between = [=](float x) {
       const float curve = x * x / radii.x;
-      return Vec2(
-          radii.y * (2 * pose.squint - 1) - margin * 0.7f - 0.3f * curve,
-          radii.y * (1 - 2 * pose.lid) + margin * 1.6f - pose.lid * (curve - side * x) * 0.6f);
+      return Vec2(radii.y * (2 * pose.squint - 1) - margin * 0.7f - 0.3f * curve,
+                  radii.y * (1 - 2 * pose.lid) + margin * 1.6f - pose.lid * curve);
     };
     return Overlap(between, OvalOpening({0, margin * 0.6f}, radii + margin * Vec2(1, 1.3f)));
   };
@@ -254,7 +253,9 @@ Shape SlackMouth(const FaceStyle& style) {
 Shape OpenMouth(const FaceStyle& style, MouthPose pose) {
   constexpr float kRim = 0.012f;
   const bool isGrille = style.teeth == Teeth::Grille;
-  if (isGrille && pose.rise < 0.1f) pose.drop *= 0.68f, pose.smile *= 0.6f;
+  if (isGrille) pose.rise *= 0.6f, pose.drop *= 0.66f, pose.smile *= 0.6f, pose.shift *= 0.6f;
+  if (style.teeth == Teeth::Stitches && pose.smile > 0)
+    pose.rise = 0.02f, pose.drop *= 0.12f, pose.smile += 0.14f, pose.shift -= 0.22f;
   const float radius = style.mouthRadius, halfWidth = pose.width * radius;
   const float squareness = isGrille ? 5 : pose.gritted ? 3 : 2;
   const Opening open = Lips(pose, radius, squareness, 0);
@@ -264,15 +265,12 @@ Shape OpenMouth(const FaceStyle& style, MouthPose pose) {
     return Layers({rim, FillOpening(open, 0, halfWidth, kEnamel),
                    Bars(open, halfWidth, 3, 0, 0.02f).Painted(Matt(style.line))});
   }
-  const Shape stitches =
-      style.teeth == Teeth::Stitches
-          ? Bars([&](float x) { return Vec2(open(x).y); }, halfWidth, 4, 0.04f, 0.022f)
-          : Shape();
-  return Layers(
-      {rim, FillOpening(open, 0, halfWidth, Matt(style.throat)),
-       OvalWithin(open, {0, open(0).x + 0.1f * radius}, {0.55f * halfWidth, 0.27f * radius},
-                  kTongue),
-       UpperTeeth(style.teeth, open, halfWidth, radius) + stitches.Painted(Matt(kFaceInk))});
+  if (style.teeth == Teeth::Stitches && pose.smile > 0)
+    return (rim + Bars(open, halfWidth, 4, 0.04f, 0.024f)).Painted(Matt(style.line));
+  return Layers({rim, FillOpening(open, 0, halfWidth, Matt(style.throat)),
+                 OvalWithin(open, {0, open(0).x + 0.1f * radius},
+                            {0.55f * halfWidth, 0.27f * radius}, kTongue),
+                 UpperTeeth(style.teeth, open, halfWidth, radius)});
 }
 
 // Skulls are drawn at about their real size, which decides how round their curves are.

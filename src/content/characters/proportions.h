@@ -5,26 +5,13 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/ragdoll/human_bone.h"
 
 namespace smithereens {
 
 // The bodies of the rig that every character shares, parents first.
-enum class BodyPart {
-  Hips,
-  Chest,
-  Head,
-  LeftUpperArm,
-  LeftLowerArm,
-  RightUpperArm,
-  RightLowerArm,
-  LeftUpperLeg,
-  LeftLowerLeg,
-  LeftFoot,
-  RightUpperLeg,
-  RightLowerLeg,
-  RightFoot,
-};
-inline constexpr std::size_t kBodyPartCount = 13;
+using BodyPart = HumanBone;
+inline constexpr std::size_t kBodyPartCount = kHumanBoneCount;
 
 // A character's measurements, from the floor up. The defaults make a figure 3 units tall.
 struct Proportions {

@@ -10,7 +10,7 @@ namespace smithereens {
 
 class Physics;
 class Rigidbody;
-class Shape;
+class ConvexShape;
 class SolverBody;
 
 // A convex volume on its object's layer. It belongs to the nearest Rigidbody at or above its
@@ -46,19 +46,22 @@ class Collider : public Component {
   friend class Physics;
   friend class Rigidbody;
 
+  static constexpr long kNever = -1;
+
   // The way it went in the latest physics step that had a use for it.
   struct Path {
     Pose from;
     Pose to;
     Bounds bounds;
-    long step = -1;
+    long step = kNever;
   };
 
   Pose Placement() const;
-  const std::shared_ptr<Shape>& CurrentShape();
+  const std::shared_ptr<ConvexShape>& CurrentShape();
   bool IsSolid() const;
   void JoinBody();
-  void LeaveBody();
+  void SetBody(Rigidbody* body);
+  void Invalidate();
   void RefreshStaticBody();
   void BeginPath(long step);
   void EndPath();
@@ -67,7 +70,7 @@ class Collider : public Component {
   Physics* _physics = nullptr;  // While enabled.
   Rigidbody* _body = nullptr;
   int _layer = 0;
-  std::shared_ptr<Shape> _shape;
+  std::shared_ptr<ConvexShape> _shape;
   std::unique_ptr<SolverBody> _staticBody;
   std::uint32_t _staticPoseVersion = 0;
   Path _path;

@@ -30,7 +30,7 @@ class Joint final : public Component {
 
   // A severed joint holds nothing, and can be mended.
   bool IsSevered() const { return _severed; }
-  void SetSevered(bool severed);
+  void SetSevered(bool severed) { _severed = severed; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,6 +43,7 @@ class Joint final : public Component {
   friend class Physics;
   friend class Rigidbody;
 
+  bool Holds() const;
   bool IsHauled() const;
   void Refresh(bool hauled);
 

@@ -16,6 +16,9 @@ class Solver;
 
 inline constexpr Vec3 kGravity{0, -14.7f, 0};
 
+// A longer move in one step is a jump, and touches nothing on the way.
+inline constexpr float kLongestSweep = 4;
+
 // What happens when colliders of two layers meet.
 enum class Pairing {
   Ignore,
@@ -48,7 +51,8 @@ class Physics : public Owner {
   // Between two surfaces; negative when they overlap.
   static float Gap(Collider& a, Collider& b);
 
-  // The stages of a step, for controllers. Contact callbacks come after the last.
+  // The stages of a step, for controllers. Contact callbacks come after the last. Only the first
+  // may add, remove or reconfigure anything.
   Event<> BeforeSolve;
   Event<float, float> BeforeSubstep;  // Its seconds, and those left of the step with it.
   Event<> AfterSolve;
@@ -70,11 +74,11 @@ class Physics : public Owner {
   static std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, Collider& collider);
   std::optional<RaycastHit> Nearest(const Ray& ray, float maxDistance, LayerMask mask,
                                     bool staticOnly) const;
+  LayerMask NeededBy(const Collider& collider) const;  // Its own layer and those it touches.
   void Step();
   LayerMask PlanBodies();
   void Solve();
 
-  World& _world;
   std::unique_ptr<Solver> _solver;
   std::unique_ptr<ContactTracker> _contacts;
   std::array<LayerMask, kLayerCount> _solid;

@@ -85,10 +85,13 @@ class Rigidbody final : public Component {
   struct Landing {
     const Collider* on = nullptr;
     Pose pose;
+    bool isSolid = false;
   };
 
   bool IsDriven() const { return !_kinematic || _goalPosition || _goalRotation; }
   bool NeedsStep() const { return IsDriven() || _showsLag || _solver || _isStale; }
+  bool Swivels() const { return !_joints.empty() && _goalPosition && !_goalRotation; }
+  bool IsInFlight() const;
   void Plan();
   void RefreshSolver();
   bool CollectParts();
@@ -99,13 +102,14 @@ class Rigidbody final : public Component {
   void Land();
   void Interpolate(float share);
   void Show(const Pose& pose);
+  void CatchUp();
   void ForgetPaths();
   void RebindColliders();
 
   Physics* _physics = nullptr;  // While enabled.
   std::vector<Collider*> _colliders;
   std::vector<Joint*> _joints;
-  std::vector<Ref<Rigidbody>> _ignored;
+  std::vector<Lifetime> _ignored;
   std::vector<SolverPart> _parts;
   std::unique_ptr<SolverBody> _solver;  // Only if it is simulated, solid or jointed.
 

@@ -24,4 +24,6 @@ struct HumanoidPart {
 MuscleController& BuildHumanoid(SceneObject& physicRoot, SceneObject& targetRoot,
                                 std::span<const HumanoidPart> parts);
 
+void AddHitReceiver(SceneObject& object, MuscleController& controller, HumanBone bone);
+
 }  // namespace smithereens

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/joint.h"
@@ -8,11 +8,14 @@
 
 namespace smithereens {
 
-class CapsuleCollider;
+class ModelLink;
+class Musculature;
+class Physics;
 
 // One body of a rag-doll, and the bone of the rendered model that it stands for.
 struct Muscle {
   HumanBone bone = HumanBone::Hips;
+  int parent = -1;  // Among the muscles.
   Ref<SceneObject> joint;   // Has the Rigidbody, a CapsuleCollider and, but for the hips, a Joint.
   Ref<SceneObject> target;  // Its animation is chased, and it is then given the simulated pose.
   float torque = 0;
@@ -31,6 +34,9 @@ class MuscleController final : public Component {
   enum class Mode { Active, Disabled };
 
   enum class Balance { Standing, Fallen, GettingUp };
+
+  MuscleController();
+  ~MuscleController() override;
 
   State GetState() const { return _state; }
   void SetState(State state);
@@ -61,6 +67,7 @@ class MuscleController final : public Component {
 
   void OnCreate() override;
   void Start() override;
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -73,6 +80,40 @@ class MuscleController final : public Component {
   Event<> OnRegainBalance;
 
  private:
+  bool IsWorking() const;
+  bool IsTense() const { return _mode == Mode::Active && _balance != Balance::Fallen; }
+  void BeforeSolve();
+  void TrackRoot();
+  void CarryRoot();
+  void PlaceRoot(const Pose& pose);
+  void HoldPose();
+  void LimitThrow();
+  void UpdateBalance();
+  bool CanGetUp() const;
+  void StartGettingUp();
+  void Enter(Balance balance, const Event<>& notification);
+  BodyPose AnimatedPose() const;
+  float GroundBelow(Vec3 point) const;
+
+  Physics* _physics = nullptr;
+  std::unique_ptr<Musculature> _musculature;
+  std::unique_ptr<ModelLink> _model;
+
+  // The animation's last two frames, and how far the physics has run past the later, in seconds.
+  BodyPose _earlierFrame;
+  BodyPose _laterFrame;
+  float _frameTime = 1;
+  float _lead = 0;
+
+  Pose _footing;  // Where the pose stands: the root, but never below the floor.
+  std::optional<Vec3> _rootPosition;  // In the last step.
+  Vec3 _home;  // Where it was last placed.
+  float _hipHeight = 0;
+  BodyPose _lyingPose;
+  float _balanceTime = 0;  // Seconds since the balance or the state changed.
+  float _modeTime = 0;
+  bool _wasHeld = false;
+
   State _state = State::Alive;
   Mode _mode = Mode::Active;
   Balance _balance = Balance::Standing;

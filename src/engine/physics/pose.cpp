@@ -20,15 +20,15 @@ Pose LerpPose(const Pose& from, const Pose& to, float share) {
   return {Lerp(from.position, to.position, share), LerpRotation(from.rotation, to.rotation, share)};
 }
 
-bool IsNear(Vec3 a, Vec3 b) { return DistanceSquared(a, b) < kRounding * kRounding; }
+bool AlmostEqual(Vec3 a, Vec3 b) { return DistanceSquared(a, b) < kRounding * kRounding; }
 
-bool IsNear(Quat a, Quat b) {
+bool AlmostEqual(Quat a, Quat b) {
   const Quat turn = a * glm::conjugate(b);
-  return IsNear(Vec3(turn.x, turn.y, turn.z), Vec3(0));
+  return AlmostEqual(Vec3(turn.x, turn.y, turn.z), Vec3(0));
 }
 
-bool IsNear(const Pose& a, const Pose& b) {
-  return IsNear(a.position, b.position) && IsNear(a.rotation, b.rotation);
+bool AlmostEqual(const Pose& a, const Pose& b) {
+  return AlmostEqual(a.position, b.position) && AlmostEqual(a.rotation, b.rotation);
 }
 
 Vec3 TurnBetween(Quat from, Quat to) {

@@ -27,9 +27,9 @@ void SetWorldPose(SceneObject& object, const Pose& pose);
 Pose LerpPose(const Pose& from, const Pose& to, float share);
 
 // Equal but for rounding.
-bool IsNear(Vec3 a, Vec3 b);
-bool IsNear(Quat a, Quat b);
-bool IsNear(const Pose& a, const Pose& b);
+bool AlmostEqual(Vec3 a, Vec3 b);
+bool AlmostEqual(Quat a, Quat b);
+bool AlmostEqual(const Pose& a, const Pose& b);
 
 // The shortest turn between two orientations: its axis times its angle in radians.
 Vec3 TurnBetween(Quat from, Quat to);

@@ -40,8 +40,8 @@ void Rigidbody::SetUseGravity(bool useGravity) {
 Pose Rigidbody::CurrentPose() const {
   const Pose object = WorldPose(Object());
   if (!_showsLag) return object;
-  return {IsNear(object.position, _shownPose.position) ? _pose.position : object.position,
-          IsNear(object.rotation, _shownPose.rotation) ? _pose.rotation : object.rotation};
+  return {AlmostEqual(object.position, _shownPose.position) ? _pose.position : object.position,
+          AlmostEqual(object.rotation, _shownPose.rotation) ? _pose.rotation : object.rotation};
 }
 
 Vec3 Rigidbody::CenterOfMass() const { return _solver ? _solver->CenterOfMass() : Position(); }
@@ -118,7 +118,7 @@ void Rigidbody::RebindColliders() {
 // Takes over whatever game code did to the object, and works out how the step is meant to go.
 void Rigidbody::Plan() {
   const Pose start = CurrentPose();
-  const bool displaced = !IsNear(start, _pose);
+  const bool displaced = !AlmostEqual(start, _pose);
   if (displaced || !IsDriven()) CatchUp();
   _previousPose = _pose = start;
   RefreshSolver();
@@ -176,7 +176,7 @@ bool Rigidbody::CollectParts() {
     SolverPart& part = _parts[count++];
     const std::shared_ptr<ConvexShape>& shape = collider->CurrentShape();
     const Pose pose = toLocal * collider->Placement();
-    if (part.shape == shape && IsNear(part.pose, pose)) continue;
+    if (part.shape == shape && AlmostEqual(part.pose, pose)) continue;
     part = {shape, pose};
     changed = true;
   }
@@ -273,9 +273,9 @@ void Rigidbody::Land() {
 void Rigidbody::Interpolate(float share) {
   if (!_showsLag || !interpolate) return;
   const Pose current = CurrentPose();
-  if (IsNear(current, _pose)) return Show(LerpPose(_previousPose, _pose, share));
+  if (AlmostEqual(current, _pose)) return Show(LerpPose(_previousPose, _pose, share));
   // Game code has a hand in it: only the part it left alone is smoothed.
-  if (!IsNear(current.position, _pose.position)) return;
+  if (!AlmostEqual(current.position, _pose.position)) return;
   Object().SetPosition(Lerp(_previousPose.position, _pose.position, share));
   _shownPose.position = Object().Position();
 }

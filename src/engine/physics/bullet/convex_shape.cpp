@@ -32,7 +32,7 @@ ConvexShape::ConvexShape(Vec3 core, float radius)
 ConvexShape::~ConvexShape() = default;
 
 bool ConvexShape::Matches(Vec3 core, float radius) const {
-  return IsNear(core, _core) && IsNear(Vec3(radius), Vec3(_radius));
+  return AlmostEqual(core, _core) && AlmostEqual(Vec3(radius), Vec3(_radius));
 }
 
 Bounds ConvexShape::BoundsAt(const Pose& pose) const {
@@ -43,8 +43,8 @@ Bounds ConvexShape::BoundsAt(const Pose& pose) const {
 }
 
 // Bullet measures between the cores; the radii are taken off afterwards.
-Proximity Measure(const ConvexShape& shape, const Pose& pose, const ConvexShape& other, const Pose& otherPose,
-                  Depth depth) {
+Proximity Measure(const ConvexShape& shape, const Pose& pose, const ConvexShape& other,
+                  const Pose& otherPose, Depth depth) {
   const btConvexShape *a = &shape.Native(), *b = &other.Native();
   const btTransform poseA = ToBullet(pose), poseB = ToBullet(otherPose);
   const Vec3 apart = pose.position - otherPose.position;
@@ -62,7 +62,7 @@ Proximity Measure(const ConvexShape& shape, const Pose& pose, const ConvexShape&
       return {distance - radii, FromBullet(cores.witnesses[1]) + normal * b->getMargin(), normal};
     }
   }
-  return {-radii, pose.position, IsNear(apart, Vec3(0)) ? kUp : Normalize(apart)};
+  return {-radii, pose.position, AlmostEqual(apart, Vec3(0)) ? kUp : Normalize(apart)};
 }
 
 // Each round advances by the time in which the gap could close at the soonest.

@@ -1,0 +1,85 @@
+#include "content/characters/template/speech_bubble.h"
+
+#include "content/ui/kit.h"
+#include "engine/ui/placement.h"
+#include "puppet/face/speech.h"
+
+namespace smithereens {
+namespace {
+
+constexpr UiBox kBalloonBox{280, 480, 520, 128};
+constexpr float kTailHeight = 48;
+constexpr float kPadding = 44;  // Beside the words.
+
+// Fits the bubble to its line, and pops it up as it fades in.
+class BubbleShape final : public Component {
+ public:
+  void LateUpdate() override {
+    const float alpha = bubble->group->alpha;
+    if (alpha == _alpha) return;
+    const float width = bubble->replica->PreferredWidth() + 2 * kPadding;
+    auto& rect = Object().Get<RectTransform>();
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+    Object().SetLocalScale(Vec3(Lerp(0.5f, 1.f, Eased(Ease::OutBack, alpha))));
+    _alpha = alpha;
+  }
+
+  Ref<SpeechBubble> bubble;
+
+ private:
+  float _alpha = 0;
+};
+
+// The second figure hides the balloon's outline where the two meet.
+Figures MakeTail() {
+  const float edge = Skins::kOutline / 2;
+  return MakeFigures({{.points = {{-26, edge}, {-10, -kTailHeight + edge}, {30, edge}},
+                       .center = {0, -10},
+                       .outline = Skins::kOutline,
+                       .outlineColor = Palette::kInk},
+                      {.points = {{-26, 14}, {-21, -3}, {21, -3}, {36, 14}}, .center = {0, 5}}});
+}
+
+SpeechBubble& AddBubble(UiNode screen) {
+  UiBox box = kBalloonBox;
+  box.height += kTailHeight;
+  const UiNode node = screen.Child("Bubble", box);
+  node.SetPivot({0.5f, 0});
+
+  UiBox balloon = kBalloonBox;
+  balloon.anchor = Anchor::Fill;
+  AddImage(node, "Balloon", balloon, Skins::Outlined({kWhite}, 44));
+  const Vec2 tailRoot = kBalloonBox.Center() + Vec2(0, kBalloonBox.height / 2);
+  AddImage(node, "Tail", UiBox::Around(tailRoot, 80, 2 * kTailHeight), MakeTail());
+
+  auto& bubble = node.Add<SpeechBubble>();
+  bubble.replica = AddText(node, "Replica", balloon.Inset(16), "", DarkText(50));
+  bubble.group = node.Add<CanvasGroup>();
+  bubble.group->alpha = 0;
+  node.Add<BubbleShape>().bubble = bubble;
+  return bubble;
+}
+
+void FollowHead(SceneObject& bubble, const CharacterModel& model) {
+  const RigPart head = LayOutRig(model.proportions)[static_cast<std::size_t>(BodyPart::Head)];
+  auto& follow = bubble.Add<FollowWorldPoint>();
+  follow.target = model.segments[static_cast<std::size_t>(BodyPart::Head)];
+  follow.worldOffset = kUp * (model.top - head.center.y);
+  follow.margins = {{24, 300}, {24, 250}};  // Clear of the HUD's bars.
+  follow.smoothing = 0.12f;
+}
+
+}  // namespace
+
+SceneObject& AddSpeech(SceneObject& puppet, const CharacterModel& model) {
+  SceneObject& speech = puppet.AddChild("Speech");
+  const auto screen = SetUpCanvas(speech, CanvasOrder::SpeechBubble);
+  screen->receivesInput = false;
+  SpeechBubble& bubble = AddBubble(screen);
+  FollowHead(bubble.Object(), model);
+  speech.Add<IdleSpeechBubbleInvoke>().bubble = bubble;
+  speech.Add<ActiveSpeechBubbleInvoke>().bubble = bubble;
+  return speech;
+}
+
+}  // namespace smithereens

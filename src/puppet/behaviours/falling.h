@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/flow/late_injection.h"
+#include "puppet/behaviours/balance_events.h"
+
+namespace smithereens {
+
+class AttackComponent;
+class IPuppetDeathListener;
+class IPuppetHealth;
+class PuppetCommandExecution;
+class TriggerObserver;
+
+// Back on its feet, the puppet faces the player and then returns to its road.
+class GetUp final : public Component {
+ public:
+  void Start() override;
+
+  Ref<BalanceRestoreEvent> balanceRestore;
+  Ref<PuppetCommandExecution> commandExecution;
+};
+
+// Off its feet, the puppet neither walks nor heeds the road's logic points.
+class LeaveRoadWhileDown final : public Component {
+ public:
+  void Start() override;
+
+  Ref<LoseBalanceEvent> loseBalance;
+  Ref<BalanceRestoreEvent> balanceRestore;
+  Ref<PuppetCommandExecution> commandExecution;
+  Ref<TriggerObserver> roadObserver;
+};
+
+// A corpse drops what it was throwing and says nothing.
+class KeepStillWhileDead final : public LateInjectable<> {
+ public:
+  void Construct(IPuppetHealth& health, IPuppetDeathListener& deathListener);
+  void Start() override;
+
+  Ref<AttackComponent> counterAttack;
+  Ref<SceneObject> speech;  // Holds the bubble and its speakers.
+
+ private:
+  IPuppetHealth* _health = nullptr;
+  IPuppetDeathListener* _deathListener = nullptr;
+};
+
+}  // namespace smithereens

@@ -4,6 +4,7 @@
 #include "core/flow/di_factory.h"
 #include "core/flow/late_injection.h"
 #include "core/flow/level_commands.h"
+#include "core/session/session_tutorial_service.h"
 #include "core/session/signals.h"
 #include "core/session/time_service.h"
 #include "core/windows/base_window.h"
@@ -21,6 +22,13 @@
 #include "progression/money/money_notification.h"
 #include "progression/money/money_service.h"
 #include "progression/unlocks/unlock_listener.h"
+#include "puppet/death/death_commands.h"
+#include "puppet/death/death_pipeline.h"
+#include "puppet/effects/fx_factory.h"
+#include "puppet/grabbing/hold_restriction.h"
+#include "puppet/grabbing/puppet_tap_listener.h"
+#include "puppet/lifecycle/puppet_factory.h"
+#include "puppet/lifecycle/puppet_status.h"
 #include "screens/weapon_bar/new_weapon_keeper.h"
 #include "weapons/cameras/scene_cameras.h"
 #include "weapons/catalogue/armoury.h"
@@ -31,6 +39,10 @@
 
 namespace smithereens {
 namespace {
+
+void FXServiceInstaller(Container& container) {
+  container.BindFromScene<FxFactory>().As<IFxFactory>().Eager();
+}
 
 void CameraServiceInstaller(Container& container) {
   container.BindFromScene<CameraService>().As<ICameraService>().Eager();
@@ -49,6 +61,7 @@ void GameSceneInstaller(Container& container) {
 
   // The scene's own components.
   container.BindFromScene<UiCamera>();
+  FXServiceInstaller(container);
   CameraServiceInstaller(container);
   EventSystemInstaller(container);
 
@@ -82,6 +95,18 @@ void GameSceneInstaller(Container& container) {
   container.Bind<NewWeaponKeeper>().AlsoAs<INewWeaponKeeper>().WithSteps();
 
   // The puppet, its death and its revival.
+  container.Bind<PuppetInfo>().AlsoAs<IPuppetInfo>().WithSteps();
+  container.Bind<PuppetLoader>().Eager();
+  container.Bind<PuppetFactory>().AlsoAs<IPuppetFactory>().Eager();
+  container.Bind<PuppetHealth>().AlsoAs<IPuppetHealth>().WithSteps();
+  container.Bind<PuppetDeathListener>().AlsoAs<IPuppetDeathListener>().WithSteps();
+  container.Bind<PuppetDeathPipeline>().WithSteps();
+  container.Bind<PuppetTapListener>().AlsoAs<IPuppetTapListener>().WithSteps();
+  container.Bind<PuppetHoldRestriction>().AlsoAs<IPuppetHoldRestriction>().WithSteps();
+  container.Bind<PuppetDeathCommand>().Eager();
+  container.Bind<PuppetDeathFxCommand>().Eager();
+  container.Bind<PuppetRestoreCommand>().Eager();
+  container.Bind<PuppetRestoreFxCommand>().Eager();
 
   // Finger input.
   container.Bind<InputServiceWithInputSource>().AlsoAs<IInputService>().Eager();
@@ -93,6 +118,7 @@ void GameSceneInstaller(Container& container) {
   // Experience and characters.
   container.Bind<ExperienceService>().AlsoAs<IExperienceService>().WithSteps();
   container.Bind<ExperienceLevel>().AlsoAs<IExperienceLevel>().WithSteps();
+  container.Bind<CharacterManager>().As<ICharacterManager>().Eager();
 
   // The roulette.
 
@@ -100,6 +126,7 @@ void GameSceneInstaller(Container& container) {
   container.Bind<TimeService>().As<ITimeService>().WithSteps();
 
   // The bootstraps.
+  container.Bind<SessionServiceBootstrap>().Eager();
 }
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include "content/resources.h"
 
+#include "content/characters/template/puppet_template.h"
 #include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
@@ -9,6 +10,7 @@ void RegisterResources([[maybe_unused]] TemplateLibrary& library) {
   // "levels/", under the names in config/levels.json.
 
   // "puppets/".
+  RegisterPuppets(library);
 
   // "weapons/", with their ammunition.
   library.Register("weapons/uniq/tap", BuildFinger);

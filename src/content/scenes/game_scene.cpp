@@ -5,6 +5,7 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/event_system.h"
+#include "puppet/effects/fx_factory.h"
 #include "weapons/cameras/camera_rig.h"
 #include "weapons/cameras/scene_cameras.h"
 
@@ -74,6 +75,7 @@ void AddCameras(SceneObject& scene) {
 
 void BuildGameScene(SceneObject& root) {
   AddCameras(root);
+  root.AddChild("Effects").Add<FxFactory>();
   root.AddChild("EventSystem").Add<EventSystem>();
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/error.h"
+#include "support/serving.h"
 
 namespace smithereens {
 namespace {
@@ -14,25 +15,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
-
-// Serves on a free port of this machine while it lives.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : port(server.bind_to_any_port("127.0.0.1")),
-        _server(server),
-        _thread([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-
-  ~Serving() { _server.stop(); }
-
-  const int port;
-
- private:
-  httplib::Server& _server;
-  std::jthread _thread;
-};
 
 std::unique_ptr<httplib::SSLServer> SelfSignedServer() {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);

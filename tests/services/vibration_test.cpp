@@ -1,0 +1,50 @@
+#include "engine/ui/button.h"
+#include "services/vibration/vibration_buttons.h"
+#include "support/services_test.h"
+
+namespace smithereens {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using VibrationTest = ServicesTest;
+
+TEST_F(VibrationTest, TheChoiceSilencesTheMotorAndSurvivesARestart) {
+  Start();
+  EXPECT_EQ(game.GetPlatform().preferences.GetInt("vibration_key"), 1);
+  game.Get<IVibrationController>().Haptic(HapticPresetType::HeavyImpact);
+  EXPECT_THAT(game.GetPlatform().haptics.presets, ElementsAre(HapticPresetType::HeavyImpact));
+  game.Get<IVibrationController>().SetVibrationState(false);
+
+  game.Shutdown();
+  Start();
+  auto& vibration = game.Get<IVibrationController>();
+  vibration.Haptic(HapticPresetType::HeavyImpact);
+  vibration.ContinuousHaptic(1, 1, 1);
+  EXPECT_FALSE(vibration.IsVibrationEnabled());
+  EXPECT_THAT(game.GetPlatform().haptics.presets, IsEmpty());
+  EXPECT_THAT(game.GetPlatform().haptics.constants, IsEmpty());
+}
+
+TEST_F(VibrationTest, TheToggleShowsTheStateAndOnlySwitchingOnIsFelt) {
+  Start();
+  SceneObject& object = game.GetWorld().Instantiate([](SceneObject& root) {
+    auto& toggle = root.Add<VibrationButton>();
+    toggle.button = root.Add<Button>();
+    toggle.enabledObject = root.AddChild("On");
+    toggle.disabledObject = root.AddChild("Off");
+  });
+  auto& toggle = object.Get<VibrationButton>();
+  toggle.Initialize(game.Get<IVibrationController>());
+
+  for (const bool on : {false, true}) {
+    toggle.button->OnClick();
+    EXPECT_EQ(toggle.enabledObject->IsActive(), on);
+    EXPECT_EQ(toggle.disabledObject->IsActive(), !on);
+  }
+  EXPECT_THAT(game.GetPlatform().haptics.presets, ElementsAre(HapticPresetType::LightImpact));
+}
+
+}  // namespace
+}  // namespace smithereens

@@ -124,9 +124,9 @@ TEST_F(AdsTest, ASecondRequestIsRefusedAndLeavesTheFirstAlone) {
 
 TEST_F(AdsTest, ACallerThatHasGoneOrThrowsDoesNotSpoilTheNextRequest) {
   Start();
-  SceneObject& window = game.GetWorld().CreateObject("Window");
+  struct Window : Owner {} window;
   game.Get<AdsExtendedService>().ShowRewarded("bonus", {window, [](bool) { ADD_FAILURE(); }});
-  window.Destroy();
+  window.Retire();
   game.Step(2);
   CloseAd();
 

@@ -74,6 +74,7 @@ void GameSceneInstaller(Container& container) {
 
   // Coins.
   container.Bind<MoneyService>().As<IMoneyService>().Eager();
+  container.Bind<MoneyNotification>().AlsoAs<IMoneyNotification>().WithSteps();
 
   // Locations and the level.
   container.Bind<RestartLevelCommand>();
@@ -123,6 +124,7 @@ void GameSceneInstaller(Container& container) {
   // The roulette.
 
   // Unlocks and time.
+  container.Bind<UnlockListener>().As<IUnlockListener>().WithSteps();
   container.Bind<TimeService>().As<ITimeService>().WithSteps();
 
   // The bootstraps.

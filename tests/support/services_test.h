@@ -26,6 +26,11 @@ class ServicesTest : public GameTest {
     game.Wait(0.2);
   }
 
+  void StartWithTheGamesScene() {
+    _emptyScene.Reset();
+    Start();
+  }
+
   // The lines of an analytics file. Losing focus writes what has been batched.
   std::vector<Json> ReadEvents(const std::string& file = "metrics.jsonl") {
     game.Run("focus off\nfocus on");

@@ -176,6 +176,7 @@ CharacterGeometry::CharacterGeometry(const CharacterDescription& character)
     if (rigPart.part != BodyPart::Head) continue;
 
     CutFace(*this, character, toPart, seeds);
+    if (part.trim) top = rigPart.center.y + part.trim->ComputeBounds().max.y;
     for (const Shard& shard : part.shards) {
       top = std::max(top, rigPart.center.y + shard.position.y + shard.mesh->ComputeBounds().max.y);
     }

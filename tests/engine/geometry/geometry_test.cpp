@@ -75,8 +75,8 @@ TEST(Relief, KeepsEveryPartOfADecalJustAboveACurvedSurface) {
 }
 
 TEST(Relief, StopsDividingWhereTheSurfaceBreaksOff) {
-  const Relief ledge(Ball(0.6f) + Box({0.5f, 0.2f, 2}).Turned(0, 0, 20));
-  EXPECT_LT(ledge.Lay(Disc(0.7f)).TriangleCount(), 10'000u);
+  const Relief snout(Ball(0.6f, 10) + Ball(0.3f, 10).At(0, 0, -0.5f));
+  EXPECT_LT(snout.Lay(Quad(Vec2(0.6f))).TriangleCount(), 5000u);
 }
 
 TEST(ShardCutter, SharesOutTheWholeSurfaceAndClosesEveryShard) {

@@ -21,10 +21,10 @@ CharacterDescription DescribeNana() {
                                           .head = {0.5f, 0.62f},
                                           .armSpread = 28};
 
-  c.head.skin = Ellipsoid({0.61f, 0.56f, 0.56f}, 24).Painted(kSkin);
+  c.head.skin = Ellipsoid({0.61f, 0.56f, 0.56f}, 22).Painted(kSkin);
   c.head.Draw(Blush({0.38f, -0.22f}, 0.095f, 0xFF8F8F));
   c.head.Stick(Ellipsoid({0.075f, 0.07f, 0.08f}).Painted(0xFFB890), {0, -0.12f});
-  c.head.skin += Ellipsoid({0.46f, 0.29f, 0.47f}, 18)
+  c.head.skin += Ellipsoid({0.46f, 0.29f, 0.47f}, 16)
                      .Turned(0, 0, -46)
                      .At(0.3f, 0.31f, -0.04f)
                      .Paired()
@@ -65,7 +65,7 @@ CharacterDescription DescribeNana() {
   }
   c.pelvis.skin =
       Bulb({{0, 0.62f}, {0.46f, 0.5f}, {0.58f, 0.56f}, {0.5f, 0.86f}, {0.33f, 1.1f}, {0, 1.18f}},
-           0.9f, 22)
+           0.9f, 20)
           .Painted(kSkirt);
   c.pelvis.Draw(Layers({Fill(SmoothLoop({{-0.19f, 1.03f},
                                          {0.19f, 1.03f},
@@ -75,7 +75,7 @@ CharacterDescription DescribeNana() {
                                          {-0.32f, 0.76f}}))
                             .Painted(kLace),
                         Fill(HeartOutline(0.2f)).At(0, 0.8f).Painted(Matt(0xFF7FB0))}));
-  c.pelvis.skin += Torus(0.55f, 0.055f, 22, 5).Painted(kLace).Scaled(1, 1, 0.9f).At(0, 0.52f);
+  c.pelvis.skin += Torus(0.55f, 0.055f, 20, 5).Painted(kLace).Scaled(1, 1, 0.9f).At(0, 0.52f);
 
   c.arm.upper.skin = Sausage(p.upperArm, 0.1f, kDress);
   c.arm.upper.ornaments = Band(0.095f, 0.032f, kLace).At(0, -0.33f);

@@ -1,0 +1,137 @@
+#include "core/flow/level_commands.h"
+#include "core/flow/scene_loader.h"
+#include "core/flow/scene_transition.h"
+#include "core/profile/extended_user_profile.h"
+#include "core/session/session_tutorial_service.h"
+#include "core/session/time_service.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "puppet/lifecycle/puppet_services.h"
+#include "support/game_test.h"
+
+namespace smithereens {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class LifeCycleTest : public GameTest {
+ protected:
+  void Launch() {
+    game.Launch();
+    Profile().AcceptGdpr();
+  }
+
+  void Play() {
+    Launch();
+    game.WaitUntil([this] { return game.Director().SceneName() == kGameScene; }, 1, "the game");
+  }
+
+  void Reload() {
+    game.Get<RestartLevelCommand>().Execute();
+    game.WaitUntil([this] { return !Curtain().IsLoading(); }, 1, "the reload");
+  }
+
+  // Lets the clock run with no frames, as it does without focus.
+  void Idle(std::chrono::seconds time) { game.GetPlatform().clock.start += time; }
+
+  std::string Saved(const std::string& record) {
+    return game.GetPlatform().files.Read(game.DataFolder() / "Saves" / (record + ".sav"));
+  }
+
+  ExtendedUserProfile& Profile() { return game.Get<ExtendedUserProfile>(); }
+  SceneTransitionController& Curtain() { return game.Get<SceneTransitionController>(); }
+  ISessionTutorialService& Session() { return game.Get<ISessionTutorialService>(); }
+};
+
+TEST_F(LifeCycleTest, LoadingGivesWayToTheGameOnceItsBarIsFull) {
+  Launch();
+  game.Wait(0.25);
+  EXPECT_EQ(game.Director().SceneName(), "Loading");
+  game.Wait(0.2);
+  EXPECT_EQ(game.Director().SceneName(), "Game");
+  EXPECT_EQ(game.GetWorld().FindAll<EventSystem>().size(), 1u);
+  EXPECT_THAT(log.lines, testing::IsSupersetOf({"Start GDPR flow!!!", "Start Loading scene!!!"}));
+  EXPECT_EQ(game.GetPlatform().performance.targetFrameRate, 60);
+}
+
+TEST_F(LifeCycleTest, TheSceneIsSwappedOnceBehindAnOpaqueCurtainHoweverOftenItIsAskedFor) {
+  Play();
+  int swaps = 0;
+  Ref<EventSystem> ofThisScene = game.Find<EventSystem>();
+  do {
+    game.Get<RestartLevelCommand>().Execute();
+    const float alphaBefore = Curtain().background->Alpha();
+    game.Step();
+    if (ofThisScene) continue;
+    EXPECT_EQ(alphaBefore, 1);
+    ofThisScene = game.Find<EventSystem>();
+    ++swaps;
+  } while (Curtain().IsLoading() && game.GetWorld().Time() < 2);
+
+  EXPECT_EQ(swaps, 1);
+  EXPECT_FALSE(Curtain().background->IsEnabled());
+}
+
+TEST_F(LifeCycleTest, ChangesReachTheDiskAtALossOfFocusAndAtShutdownOnly) {
+  Play();
+  Profile().AddItem("Marbles", 1);
+  Reload();
+  EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
+  game.SetFocus(false);
+  EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
+
+  Profile().AddItem("Marbles", 1);
+  game.SetFocus(true);
+  EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
+  game.Shutdown();
+  EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 2.0)"));
+}
+
+TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
+  Play();
+  Idle(10s);
+  game.SetFocus(false);
+  Idle(600s);
+  EXPECT_EQ(Profile().GetPlaytime(), 10);
+  game.SetFocus(true);
+  Idle(-3600s);
+  game.SetFocus(false);
+  Idle(600s);
+  game.Shutdown();
+  EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 10,)"));
+
+  Idle(600s);
+  Launch();
+  game.Step();
+  Idle(5s);
+  game.Shutdown();
+  EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
+}
+
+TEST_F(LifeCycleTest, ARunIsCountedOnceAndItsDeathsAcrossReloads) {
+  for (int run = 1; run <= 2; ++run) {
+    Play();
+    game.Get<IPuppetDeathListener>().OnPuppetDeath();
+    Reload();
+    game.Get<IPuppetDeathListener>().OnPuppetDeath();
+    EXPECT_EQ(Session().SessionNumber(), run);
+    EXPECT_EQ(Session().SessionDeath(), 2);
+    game.Shutdown();
+  }
+}
+
+TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
+  Play();
+  game.Wait(1);
+  const UtcTime lastFrame = game.GetPlatform().clock.Now();
+  game.Shutdown();
+  Idle(3600s);
+  Play();
+  EXPECT_LT(std::chrono::abs(game.Get<ITimeService>().LastSession().utc - lastFrame), 20ms);
+}
+
+}  // namespace
+
+}  // namespace smithereens

@@ -1,0 +1,310 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/profile/extended_user_profile.h"
+#include "core/profile/player_data.h"
+#include "core/profile/user_inventory.h"
+#include "core/saves/data_container.h"
+#include "core/session/common_data.h"
+#include "core/session/time_data.h"
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
+#include "progression/characters/character_data.h"
+#include "progression/locations/location_data.h"
+#include "puppet/lifecycle/puppet_data.h"
+#include "screens/photos/crop_photo_data.h"
+#include "screens/roulette/roulette_data.h"
+#include "services/ads/ads_data_container.h"
+#include "weapons/catalogue/weapon_data.h"
+
+namespace smithereens {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Json = nlohmann::ordered_json;
+
+class SavesTest : public testing::Test {
+ protected:
+  // A new run on the same folder.
+  DataContainer& Start() { return _container.emplace(files, folders, clock); }
+
+  std::filesystem::path PathOf(const std::string& name) const { return folders.data / "Saves" / name; }
+  std::string Text(const std::string& record) { return files.Read(PathOf(record + ".sav")); }
+
+  void Put(const std::string& record, std::string_view text) {
+    files.CreateFolder(PathOf(""));
+    files.Write(PathOf(record + ".sav"), text);
+  }
+
+  std::string KeysOf(const std::string& record) {
+    const Json json = Json::parse(Text(record));
+    std::string keys = json.at("$type").get<std::string>();
+    keys.erase(keys.find(','));
+    EXPECT_EQ(json.begin().key(), "$type");
+    for (auto member = ++json.begin(); member != json.end(); ++member) keys += " " + member.key();
+    return keys;
+  }
+
+  LogCapture log;
+  TemporaryFolder folder;
+  Folders folders{.data = folder.Path()};
+  FaultyFileSystem files;
+  VirtualClock clock;
+
+ private:
+  std::optional<DataContainer> _container;
+};
+
+TEST_F(SavesTest, TheFirstStartWritesEveryRecordWithItsTypeAndKeysInOrder) {
+  DataContainer& saves = Start();
+  const ExtendedUserProfile profile(saves, clock);
+  saves.Get<AdsDataContainer>();
+
+  const std::string_view expected[] = {
+      "com.lumora.userprofile.UserInventory inventoryItems",
+      "com.lumora.userprofile.PlayerData dataInitialized level installTime startLevelTime "
+      "lastLevelResult lastLevelNumber lastLevelProgress gdprAccepted idfaAccepted "
+      "currentSessionStartUtcTime playtime intFields floatFields booleanFields stringFields "
+      "doubleFields",
+      "Game.Experience.ExperienceData experience_level experience_value",
+      "Game.Levels.LocationData current_location_id location_number location_open_state "
+      "location_open_progress",
+      "Game.Characters.CharacterData current_character_id previous_character_id characters "
+      "promoted_characters_skipped promotion_state promotion_deaths promotion_hits promotion_count "
+      "promotion_time",
+      "Game.Weapon.WeaponData current_weapon unlocked_weapon unlocked_never_used_weapon Current",
+      "Game.Puppet.Data.PuppetData puppet_death_count puppet_revive_count",
+      "Game.Promotions.PromotionData weapon_promotion_count plus_promotion_count "
+      "next_promo_available_time weapon_change_count",
+      "Game.PhotoTake.CropPhotoData cropPhotosData selectedIndex mainIndex uniqApplied crop_count "
+      "custom_image_was_selected_at_least_once",
+      "UI.RouletteLogic.Data.RouletteData total_spin_free total_spin_ads free_spins_without_reward "
+      "ads_spins_without_reward promotion_count free_spin_cooldown FreeSpinCooldown",
+      "Game.Data.UiData _defaultValuesSet _galleryBuyFirstWeapon _drawEnterMenu "
+      "_drawTutorialPassed _takePhotoEnterMenu _takePhotoTutorialPassed",
+      "Infrastructure.TimeLogic.TimeData last_session last_saved_time LastSession LastSavedTime",
+      "Game.Data.KO.KOData ko_window_show_count",
+      "Game.Data.CommonData session_number at_least_one_item_was_unlock AtLeastOneItemWasUnlock "
+      "SessionNumber",
+      "com.lumora.ads.Runtime.Data.AdsDataContainer nextShowInterTime"};
+  for (const std::string_view line : expected) {
+    const std::string_view type = line.substr(0, line.find(' '));
+    EXPECT_EQ(KeysOf(std::string(type.substr(type.rfind('.') + 1))), line);
+  }
+  EXPECT_EQ(files.List(PathOf("")).size(), std::size(expected));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SavesTest, ValuesAreWrittenInTheirStatedForms) {
+  clock.utcOffset = -210min;
+  clock.start += 1234500us;
+  DataContainer& saves = Start();
+  ExtendedUserProfile profile(saves, clock);
+  profile.AddItem("Coins", 250);
+  profile.AddItem("Dust", 1e30);
+  profile.LocationlData().SetLocationProgress(LocationId::Forest, 0.1f);
+  profile.WeaponData().SetCurrentWeapon(WeaponId::Electricity);
+  profile.CropPhotoData().SavePhoto("QUJD", 105, 140);
+  saves.Save();
+
+  EXPECT_THAT(Text("UserInventory"), HasSubstr("\n      \"Coins\": 250.0,\n      \"Dust\": 1.0e+30\n"));
+  EXPECT_THAT(Text("LocationData"), AllOf(HasSubstr(R"("Basement": 1.0,)"), HasSubstr(R"("Forest": 0.1,)")));
+  EXPECT_THAT(Text("WeaponData"), AllOf(HasSubstr(R"("Current": 16)"), HasSubstr(R"("Jedi_Saber": false)")));
+  EXPECT_THAT(Text("PlayerData"), AllOf(HasSubstr(R"("lastLevelResult": null)"),
+                                        HasSubstr("Runtime.Base.Fields.IntFieldsContainer, ")));
+  EXPECT_THAT(Text("TimeData"), HasSubstr(R"("2024-12-31T20:30:01.2345000-03:30")"));
+  EXPECT_THAT(Text("CropPhotoData"), HasSubstr(R"({
+  "$type": "Game.PhotoTake.CropPhotoData, Smithereens",
+  "cropPhotosData": {
+    "$type": "std.vector[[Game.PhotoTake.PhotoData, Smithereens]], std",
+    "$values": [
+      {
+        "$type": "Game.PhotoTake.PhotoData, Smithereens",
+        "savedPhoto": "QUJD",
+        "id": 0,)"));
+}
+
+TEST_F(SavesTest, HandWrittenFilesOfEveryShapeAreReadOverTheDefaults) {
+  Put("UserInventory", R"({"$type": "Anything.Else, Other", "unknown": [1],
+    "inventoryItems": {"$type": "Map, Other", "items": {"$type": "Map, Other", "Coins": 12}}})");
+  Put("PlayerData", R"({"lastLevelResult": "won", "intFields": {"fields": {"lives": {"value": 3}}}})");
+  Put("WeaponData", R"({"Current": 2, "current_weapon": 9, "unlocked_weapon": {"Sword": true}})");
+  Put("CropPhotoData", R"({"uniqApplied": {"$values": [4, 5]},
+    "cropPhotosData": {"$values": [{"savedPhoto": "QQ==", "id": 5, "index": 5}]}})");
+  Put("TimeData", R"({"last_session": "2025-03-01T12:00:00.1234567+02:00",
+    "LastSavedTime": "2025-03-01T10:00:00Z"})");
+  Put("RouletteData", R"({"FreeSpinCooldown": 42.5, "free_spin_cooldown": 1.0})");
+  Put("CommonData", R"({"SessionNumber": 7})");
+
+  ExtendedUserProfile profile(Start(), clock);
+  EXPECT_EQ(profile.GetItemCount("Coins"), 12);
+  EXPECT_THAT(profile.GetItemsByCategory("items"), ElementsAre("Coins"));
+  EXPECT_EQ(profile.LastLevelResult(), "won");
+  EXPECT_EQ(profile.PlayerData().intFields.GetField("lives").Value(), 3);
+  EXPECT_EQ(profile.WeaponData().Current(), WeaponId::Jedi_Saber);
+  EXPECT_TRUE(profile.WeaponData().IsUnlocked(WeaponId::Sword));
+  EXPECT_TRUE(profile.WeaponData().IsUnlocked(WeaponId::Tap));
+  EXPECT_EQ(profile.CropPhotoData().UniqAppliedCount(), 2);
+  EXPECT_EQ(profile.CropPhotoData().GetPhoto(5)->savedPhoto, "QQ==");
+  const UtcTime ten = std::chrono::sys_days(2025y / 3 / 1) + 10h;
+  EXPECT_EQ(profile.TimeData().LastSession(), (LocalDateTime{ten + 123456700ns, 120min}));
+  EXPECT_EQ(profile.TimeData().LastSavedTime(), LocalDateTime{ten});
+  EXPECT_EQ(profile.RouletteData().FreeSpinCooldown, 42.5f);
+  EXPECT_EQ(profile.CommonData().SessionNumber(), 7);
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
+  Put("LocationData", R"({"current_location_id": 1, "location_number": 6})");
+  Put("CharacterData", R"({"current_character_id": -4, "characters": {"Nobody": false, "Santa": true}})");
+  Put("WeaponData", R"({"current_weapon": 15})");
+
+  const ExtendedUserProfile profile(Start(), clock);
+  EXPECT_EQ(profile.LocationlData().CurrentLocation(), LocationId::Basement);
+  EXPECT_EQ(profile.LocationlData().LocationNumber(), 6);
+  EXPECT_EQ(profile.CharacterData().Current(), CharacterId::Stickman);
+  EXPECT_THAT(profile.CharacterData().GetUnlocked(), ElementsAre(CharacterId::Stickman, CharacterId::Santa));
+  EXPECT_EQ(profile.WeaponData().Current(), WeaponId::Tap);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SavesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsClean) {
+  const std::string half = R"({"location_number": 5, )";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "not JSON"},
+      {half + R"("location_open)", "not JSON"},
+      {"[5]", "the record is not an object"},
+      {half + R"("location_open_state": {"Space": "yes"}})", "location_open_state.Space is not"},
+      {half + R"("location_open_state": null})", "location_open_state is not an object"},
+      {half + R"("location_open_progress": {"Space": 1e60}})", "not in range"},
+      {R"({"location_number": 3000000000})", "not in range"},
+      {half + R"("x": )" + std::string(100'000, '['), "nested"},
+      {half + std::string(9 << 20, ' ') + R"("x": 0})", "larger"}};
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(reason);
+    log.errors.clear();
+    Put("LocationData", text);
+    DataContainer& saves = Start();
+    EXPECT_EQ(saves.Get<LocationData>().LocationNumber(), 1);
+    saves.Save();
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("LocationData.sav"), HasSubstr(reason))));
+  }
+  for (int number = 0; const auto& [text, reason] : cases) {
+    EXPECT_TRUE(files.Read(PathOf(fmt::format("LocationData.sav.unreadable-{}", ++number))) == text);
+  }
+}
+
+TEST_F(SavesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
+  Put("PuppetData", "precious");
+  files.FailChange(2);  // The folder is made first.
+  DataContainer& saves = Start();
+  saves.Get<PuppetData>().IncreaseDeathCount();
+  EXPECT_EQ(Text("PuppetData"), "precious");
+
+  saves.Save();
+  EXPECT_EQ(files.Read(PathOf("PuppetData.sav.unreadable-1")), "precious");
+  EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
+}
+
+TEST_F(SavesTest, WhicheverOperationOfASaveFailsEveryRecordIsWhollyOldOrWhollyNew) {
+  const auto contents = [this] {
+    std::map<std::string, std::string> texts;
+    for (const FileEntry& file : files.List(PathOf(""))) texts[file.path.filename()] = files.Read(file.path);
+    return texts;
+  };
+  const auto playAndSave = [this](int failingChange) {
+    std::filesystem::remove_all(PathOf(""));
+    DataContainer& saves = Start();
+    ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    profile.AcceptGdpr();
+    profile.WeaponData().Unlock(WeaponId::BFG);
+    profile.CommonData().SetSessionNumber(9);
+    const int before = files.ChangeCount();
+    files.FailChange(failingChange);
+    saves.Save();
+    return files.ChangeCount() - before;
+  };
+  const ExtendedUserProfile fresh(Start(), clock);
+  auto old = contents();
+  const int operations = playAndSave(0);
+  auto saved = contents();
+  ASSERT_GE(operations, 14 * 3);
+
+  for (int nth = 1; nth <= operations; ++nth) {
+    SCOPED_TRACE(nth);
+    log.errors.clear();
+    playAndSave(nth);
+    const ExtendedUserProfile restarted(Start(), clock);
+    EXPECT_EQ(log.errors.size(), 1u);
+    int stale = 0;
+    for (const auto& [name, text] : contents()) {
+      EXPECT_TRUE(text == old[name] || text == saved[name]) << name;
+      stale += text != saved[name];
+    }
+    EXPECT_LE(stale, 1);
+  }
+}
+
+TEST_F(SavesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
+  DataContainer& saves = Start();
+  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
+  const std::string before = Text("RouletteData");
+  saves.Save();
+  EXPECT_EQ(Text("RouletteData"), before);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
+}
+
+TEST_F(SavesTest, AHookRunsOnceBeforeEachSave) {
+  struct Hook : IPreSaveHook {
+    void Execute() override { puppet->IncreaseDeathCount(); }
+    PuppetData* puppet = nullptr;
+  } hook;
+  DataContainer& saves = Start();
+  hook.puppet = &saves.Get<PuppetData>();
+  saves.AddHook(hook);
+  saves.AddHook(hook);
+  saves.Save();
+  saves.RemoveHook(hook);
+  saves.RemoveHook(hook);
+  saves.Save();
+
+  EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
+  EXPECT_THAT(log.errors, ElementsAre("Try to add hook, which already added!", "Try to remove hook, which no added!"));
+}
+
+TEST_F(SavesTest, OnlyTryUpdatesKeepACountFromGoingNegative) {
+  UserProfile profile(Start(), clock);
+  int updates = 0;
+  const Subscription counting = profile.OnInventoryUpdated.Subscribe([&] { ++updates; });
+
+  EXPECT_FALSE(profile.TryUpdateItem("x", -5));
+  EXPECT_TRUE(profile.HasItem("x"));
+  EXPECT_TRUE(profile.TryUpdateWallet("x", 8));
+  EXPECT_EQ(updates, 0);
+
+  profile.AddItem("x", -5);
+  EXPECT_EQ(profile.GetItemCount("x"), -5);
+  EXPECT_EQ(profile.GetCurrencyCount("x"), 8);
+  EXPECT_EQ(updates, 1);
+}
+
+TEST(CropPhotoDataTest, TheEighthPhotoTakesTheSlotOfTheOldest) {
+  CropPhotoData photos;
+  for (int id = 0; id < 8; ++id) photos.SavePhoto(std::to_string(id), 105, 140);
+  EXPECT_EQ(photos.SavedPhotoCount(), 7);
+  EXPECT_EQ(photos.SavedPhotos().front().id, 1);
+  EXPECT_EQ(photos.GetPhoto(0)->savedPhoto, "7");
+  EXPECT_EQ(photos.SelectedId(), 7);
+  EXPECT_EQ(photos.UniqAppliedCount(), 8);
+}
+
+}  // namespace
+
+}  // namespace smithereens

@@ -2,6 +2,7 @@
 
 #include "core/session/signals.h"
 #include "core/windows/window.h"
+#include "engine/platform/sdk/ad_mediation_sdk.h"
 #include "progression/levels/level_controller.h"
 
 namespace smithereens {
@@ -17,6 +18,11 @@ void GameSceneBootstrap::Initialize() {
 void GameSceneBootstrap::Dispose() {
   _startGame.Reset();
   _level.Dispose();
+}
+
+void GameSceneBootstrap::ShowMediationDebugger(IAdMediationSdk& sdk) {
+  if (sdk.IsInitialized()) return sdk.ShowMediationDebugger();
+  Listen(sdk.OnSdkInitialized, [&sdk](auto&) { sdk.ShowMediationDebugger(); });
 }
 
 void GameSceneBootstrap::StartGameSignalListener() { _level.StartLevel(); }

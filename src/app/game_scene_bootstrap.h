@@ -5,6 +5,7 @@
 
 namespace smithereens {
 
+class IAdMediationSdk;
 class IWindowService;
 class LevelController;
 class SignalBus;
@@ -17,6 +18,9 @@ class GameSceneBootstrap final : public Owner, public IInitializable, public IDi
 
   void Initialize() override;
   void Dispose() override;
+
+  // A developer's aid: opens it now, or as soon as the SDK has started.
+  void ShowMediationDebugger(IAdMediationSdk& sdk);
 
  private:
   void StartGameSignalListener();

@@ -6,6 +6,7 @@
 #include "core/helpers/time_extensions.h"
 #include "core/helpers/ui_extensions.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -74,6 +75,7 @@ TEST_F(HelpersTest, OnlyConfirmedEdgesFollowTheSafeArea) {
 }
 
 TEST_F(HelpersTest, ATallerScreenKeepsTheDesignsWidthInView) {
+  const LogCapture log;
   world.SetScreenSize({1080, 2340});
   const auto& camera = world.CreateObject("Camera").Add<Camera>();
   camera.Object().Add<VertMinusCameraFOV>();

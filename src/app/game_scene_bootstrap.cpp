@@ -10,7 +10,8 @@ namespace smithereens {
 class GameWindow;
 
 void GameSceneBootstrap::Initialize() {
-  _startGame = _signals.On<StartGameSignal>().Subscribe([this](auto&) { StartGameSignalListener(); });
+  _startGame =
+      _signals.On<StartGameSignal>().Subscribe([this](auto&) { StartGameSignalListener(); });
   _level.Initialize();
   ShowGameWindow();
 }

@@ -71,8 +71,10 @@ TEST_F(ConfigurationTest, ABadValueStopsTheGameNamingFileAndKeyAndTouchesNoSave)
 }
 
 TEST_F(ConfigurationTest, AMissingOrBrokenFileIsNamed) {
-  for (const std::optional<std::string>& text : {std::optional<std::string>(), {"{\"money\": "}, {"[]"}}) {
-    EXPECT_THAT(LaunchWith("config/knock_out.json", text), testing::HasSubstr("config/knock_out.json"));
+  for (const std::optional<std::string>& text :
+       {std::optional<std::string>(), {"{\"money\": "}, {"[]"}}) {
+    EXPECT_THAT(LaunchWith("config/knock_out.json", text),
+                testing::HasSubstr("config/knock_out.json"));
   }
 }
 

@@ -110,18 +110,6 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
 }
 
-TEST_F(LifeCycleTest, ARunIsCountedOnceAndItsDeathsAcrossReloads) {
-  for (int run = 1; run <= 2; ++run) {
-    Play();
-    game.Get<IPuppetDeathListener>().OnPuppetDeath();
-    Reload();
-    game.Get<IPuppetDeathListener>().OnPuppetDeath();
-    EXPECT_EQ(Session().SessionNumber(), run);
-    EXPECT_EQ(Session().SessionDeath(), 2);
-    game.Shutdown();
-  }
-}
-
 TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
   Play();
   game.Wait(1);

@@ -22,7 +22,8 @@ using HelpersTest = WorldTest;
 
 TEST_F(HelpersTest, EnumerationsAreListedAndNamedAcrossTheirGaps) {
   using enum LocationId;
-  EXPECT_TRUE(std::ranges::equal(EnumUtility::GetValues<LocationId>(), std::array{Basement, Space, DeathCell, Forest, Backroom}));
+  EXPECT_TRUE(std::ranges::equal(EnumUtility::GetValues<LocationId>(),
+                                 std::array{Basement, Space, DeathCell, Forest, Backroom}));
   EXPECT_EQ(EnumUtility::GetName(DeathCell), "DeathCell");
   EXPECT_EQ(EnumUtility::Parse<LocationId>("Forest"), Forest);
   EXPECT_FALSE(EnumUtility::Parse<LocationId>(""));
@@ -31,7 +32,8 @@ TEST_F(HelpersTest, EnumerationsAreListedAndNamedAcrossTheirGaps) {
 
 TEST_F(HelpersTest, ARandomPickReachesEveryElementAlike) {
   std::array<int, 3> picks{};
-  for (int i = 0; i < 3000; ++i) ++picks[CollectionExtensions::Random(std::list{0, 1, 2}, world.Random())];
+  for (int i = 0; i < 3000; ++i)
+    ++picks[CollectionExtensions::Random(std::list{0, 1, 2}, world.Random())];
   EXPECT_THAT(picks, testing::Each(testing::AllOf(testing::Gt(900), testing::Lt(1100))));
   EXPECT_THROW(CollectionExtensions::Random(std::vector<int>(), world.Random()), Error);
 }
@@ -52,7 +54,8 @@ TEST_F(HelpersTest, TimesAreTruncatedAndWrap) {
 
 TEST_F(HelpersTest, AFasterAnimatorEndsItsAwaitedClipSooner) {
   auto& animator = world.CreateObject("Doll").Add<Animator>();
-  animator.controller = std::make_shared<AnimatorController>(AnimatorController{{{.name = "Wave", .length = 2}}});
+  animator.controller =
+      std::make_shared<AnimatorController>(AnimatorController{{{.name = "Wave", .length = 2}}});
   animator.speed = 4;
   const Task<> wave = EngineExtensions::PlayAwaitable(animator, "Wave");
   Seconds(0.45f);

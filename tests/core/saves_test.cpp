@@ -34,7 +34,9 @@ class SavesTest : public testing::Test {
   // A new run on the same folder.
   DataContainer& Start() { return _container.emplace(files, folders, clock); }
 
-  std::filesystem::path PathOf(const std::string& name) const { return folders.data / "Saves" / name; }
+  std::filesystem::path PathOf(const std::string& name) const {
+    return folders.data / "Saves" / name;
+  }
   std::string Text(const std::string& record) { return files.Read(PathOf(record + ".sav")); }
 
   void Put(const std::string& record, std::string_view text) {
@@ -113,9 +115,12 @@ TEST_F(SavesTest, ValuesAreWrittenInTheirStatedForms) {
   profile.CropPhotoData().SavePhoto("QUJD", 105, 140);
   saves.Save();
 
-  EXPECT_THAT(Text("UserInventory"), HasSubstr("\n      \"Coins\": 250.0,\n      \"Dust\": 1.0e+30\n"));
-  EXPECT_THAT(Text("LocationData"), AllOf(HasSubstr(R"("Basement": 1.0,)"), HasSubstr(R"("Forest": 0.1,)")));
-  EXPECT_THAT(Text("WeaponData"), AllOf(HasSubstr(R"("Current": 16)"), HasSubstr(R"("Jedi_Saber": false)")));
+  EXPECT_THAT(Text("UserInventory"),
+              HasSubstr("\n      \"Coins\": 250.0,\n      \"Dust\": 1.0e+30\n"));
+  EXPECT_THAT(Text("LocationData"),
+              AllOf(HasSubstr(R"("Basement": 1.0,)"), HasSubstr(R"("Forest": 0.1,)")));
+  EXPECT_THAT(Text("WeaponData"),
+              AllOf(HasSubstr(R"("Current": 16)"), HasSubstr(R"("Jedi_Saber": false)")));
   EXPECT_THAT(Text("PlayerData"), AllOf(HasSubstr(R"("lastLevelResult": null)"),
                                         HasSubstr("Runtime.Base.Fields.IntFieldsContainer, ")));
   EXPECT_THAT(Text("TimeData"), HasSubstr(R"("2024-12-31T20:30:01.2345000-03:30")"));
@@ -133,7 +138,8 @@ TEST_F(SavesTest, ValuesAreWrittenInTheirStatedForms) {
 TEST_F(SavesTest, HandWrittenFilesOfEveryShapeAreReadOverTheDefaults) {
   Put("UserInventory", R"({"$type": "Anything.Else, Other", "unknown": [1],
     "inventoryItems": {"$type": "Map, Other", "items": {"$type": "Map, Other", "Coins": 12}}})");
-  Put("PlayerData", R"({"lastLevelResult": "won", "intFields": {"fields": {"lives": {"value": 3}}}})");
+  Put("PlayerData",
+      R"({"lastLevelResult": "won", "intFields": {"fields": {"lives": {"value": 3}}}})");
   Put("WeaponData", R"({"Current": 2, "current_weapon": 9, "unlocked_weapon": {"Sword": true}})");
   Put("CropPhotoData", R"({"uniqApplied": {"$values": [4, 5]},
     "cropPhotosData": {"$values": [{"savedPhoto": "QQ==", "id": 5, "index": 5}]}})");
@@ -162,14 +168,16 @@ TEST_F(SavesTest, HandWrittenFilesOfEveryShapeAreReadOverTheDefaults) {
 
 TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
   Put("LocationData", R"({"current_location_id": 1, "location_number": 6})");
-  Put("CharacterData", R"({"current_character_id": -4, "characters": {"Nobody": false, "Santa": true}})");
+  Put("CharacterData",
+      R"({"current_character_id": -4, "characters": {"Nobody": false, "Santa": true}})");
   Put("WeaponData", R"({"current_weapon": 15})");
 
   const ExtendedUserProfile profile(Start(), clock);
   EXPECT_EQ(profile.LocationlData().CurrentLocation(), LocationId::Basement);
   EXPECT_EQ(profile.LocationlData().LocationNumber(), 6);
   EXPECT_EQ(profile.CharacterData().Current(), CharacterId::Stickman);
-  EXPECT_THAT(profile.CharacterData().GetUnlocked(), ElementsAre(CharacterId::Stickman, CharacterId::Santa));
+  EXPECT_THAT(profile.CharacterData().GetUnlocked(),
+              ElementsAre(CharacterId::Stickman, CharacterId::Santa));
   EXPECT_EQ(profile.WeaponData().Current(), WeaponId::Tap);
   EXPECT_THAT(log.errors, IsEmpty());
 }
@@ -196,7 +204,8 @@ TEST_F(SavesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsClean
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("LocationData.sav"), HasSubstr(reason))));
   }
   for (int number = 0; const auto& [text, reason] : cases) {
-    EXPECT_TRUE(files.Read(PathOf(fmt::format("LocationData.sav.unreadable-{}", ++number))) == text);
+    EXPECT_TRUE(files.Read(PathOf(fmt::format("LocationData.sav.unreadable-{}", ++number))) ==
+                text);
   }
 }
 
@@ -215,7 +224,8 @@ TEST_F(SavesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
 TEST_F(SavesTest, WhicheverOperationOfASaveFailsEveryRecordIsWhollyOldOrWhollyNew) {
   const auto contents = [this] {
     std::map<std::string, std::string> texts;
-    for (const FileEntry& file : files.List(PathOf(""))) texts[file.path.filename()] = files.Read(file.path);
+    for (const FileEntry& file : files.List(PathOf("")))
+      texts[file.path.filename()] = files.Read(file.path);
     return texts;
   };
   const auto playAndSave = [this](int failingChange) {
@@ -276,7 +286,8 @@ TEST_F(SavesTest, AHookRunsOnceBeforeEachSave) {
   saves.Save();
 
   EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
-  EXPECT_THAT(log.errors, ElementsAre("Try to add hook, which already added!", "Try to remove hook, which no added!"));
+  EXPECT_THAT(log.errors, ElementsAre("Try to add hook, which already added!",
+                                      "Try to remove hook, which no added!"));
 }
 
 TEST_F(SavesTest, OnlyTryUpdatesKeepACountFromGoingNegative) {

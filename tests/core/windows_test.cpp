@@ -55,7 +55,8 @@ class WindowsTest : public WorldTest, public IWindowFactory, public Owner {
     if (type == TypeOf<Pathless>()) WindowsPathProvider().PathOf(type);
     ++created;
     const Template build = [&](SceneObject& root) {
-      const UiButton button = AddButton(SetUpCanvas(root, CanvasOrder::Window), "Button", kScreenBox, PanelStyle());
+      const UiButton button =
+          AddButton(SetUpCanvas(root, CanvasOrder::Window), "Button", kScreenBox, PanelStyle());
       Listen(button->OnClick, [this] { ++clicks; });
       root.SetName(std::string(type->name));
       root.Add<SlowWindow>(journal);
@@ -94,7 +95,8 @@ TEST_F(WindowsTest, AShowHidesTheTopWhichComesBackWhenTheNewOneIsPopped) {
   Finish(windows.Show<WindowB>());
   Finish(windows.HideTopWindow());
   Finish(windows.HideTopWindow());
-  EXPECT_THAT(journal, ElementsAre("A show 7", "A hide", "B show", "B hide", "B show", "B hide", "B show", "B hide", "A show"));
+  EXPECT_THAT(journal, ElementsAre("A show 7", "A hide", "B show", "B hide", "B show", "B hide",
+                                   "B show", "B hide", "A show"));
   EXPECT_EQ(created, 2);
 }
 
@@ -128,7 +130,8 @@ TEST_F(WindowsTest, AShowGoesOnWhenWhoeverAskedForItHasGone) {
 
 TEST_F(WindowsTest, AFailedShowLeavesTheStackAndReportsToTheWaiterOrElseTheLog) {
   Finish(windows.Show<WindowA>());
-  EXPECT_THAT([&] { Finish(windows.Show<WindowA, float>(1)); }, testing::ThrowsMessage<Error>(HasSubstr("does not take float")));
+  EXPECT_THAT([&] { Finish(windows.Show<WindowA, float>(1)); },
+              testing::ThrowsMessage<Error>(HasSubstr("does not take float")));
   EXPECT_THAT(log.errors, IsEmpty());
 
   (void)windows.Show<Pathless>();

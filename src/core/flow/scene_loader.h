@@ -23,7 +23,8 @@ class ISceneLoader {
 
 class SceneLoader final : public ISceneLoader {
  public:
-  SceneLoader(SceneDirector& director, Scheduler& scheduler) : _director(director), _scheduler(scheduler) {}
+  SceneLoader(SceneDirector& director, Scheduler& scheduler)
+      : _director(director), _scheduler(scheduler) {}
 
   Task<std::shared_ptr<SceneLoad>> Load(std::string sceneName) override;
 

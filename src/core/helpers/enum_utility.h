@@ -25,7 +25,8 @@ constexpr auto EnumeratorName() {
 template <class Enum>
 inline constexpr auto kEnumNames = []<int... kValues>(std::integer_sequence<int, kValues...>) {
   return std::array{EnumeratorName<static_cast<Enum>(kValues)>()...};
-}(std::make_integer_sequence<int, kEnumValueLimit>());
+}
+(std::make_integer_sequence<int, kEnumValueLimit>());
 
 template <class Enum>
 inline constexpr auto kEnumValues = [] {

@@ -22,7 +22,8 @@ void EngineExtensions::SetLayerRecursively(SceneObject& object, int layer) {
   object.Visit([layer](SceneObject& each) { each.SetLayer(layer); }, Search::IncludeInactive);
 }
 
-Vec3 EngineExtensions::GetRandomPositionAround(const SceneObject& object, float radius, int countPoints) {
+Vec3 EngineExtensions::GetRandomPositionAround(const SceneObject& object, float radius,
+                                               int countPoints) {
   const int point = object.GetWorld().Random().Range(0, countPoints);
   const float angle = 2 * kPi * static_cast<float>(point) / static_cast<float>(countPoints);
   return object.Position() + radius * Vec3(std::cos(angle), 0, std::sin(angle));
@@ -30,7 +31,8 @@ Vec3 EngineExtensions::GetRandomPositionAround(const SceneObject& object, float 
 
 Task<> EngineExtensions::PlayAwaitable(Ref<Animator> animator, std::string clipName) {
   const AnimationClip* clip = animator->FindClip(clipName);
-  if (!clip) throw Error("Not found clip : {} in animator : {}", clipName, animator->Object().Name());
+  if (!clip)
+    throw Error("Not found clip : {} in animator : {}", clipName, animator->Object().Name());
   animator->Play(clipName);
   const float milliseconds = std::trunc(1000 * clip->length / std::abs(animator->speed));
   co_await animator->GetWorld().GetScheduler().Delay(milliseconds / 1000);

@@ -11,8 +11,12 @@ struct Collision;
 
 namespace LayerMaskExtensions {
 
-constexpr bool Contains(LayerMask mask, int layer) { return mask.Contains(layer & (kLayerCount - 1)); }
-inline bool Contains(LayerMask mask, const SceneObject& object) { return mask.Contains(object.Layer()); }
+constexpr bool Contains(LayerMask mask, int layer) {
+  return mask.Contains(layer & (kLayerCount - 1));
+}
+inline bool Contains(LayerMask mask, const SceneObject& object) {
+  return mask.Contains(object.Layer());
+}
 
 // By the layer of the object that was hit.
 bool Contains(LayerMask mask, const Collision& collision);

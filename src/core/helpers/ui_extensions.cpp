@@ -15,7 +15,8 @@ Vec2 ScrollExtensions::GetLocalChildPosition(const ScrollView& scroll, const Rec
   return -Vec2(scroll.viewport->Object().LocalPosition() + child.Object().LocalPosition());
 }
 
-Vec2 ScrollExtensions::GetLocalChildVerticalPosition(const ScrollView& scroll, const RectTransform& child) {
+Vec2 ScrollExtensions::GetLocalChildVerticalPosition(const ScrollView& scroll,
+                                                     const RectTransform& child) {
   return {0, GetLocalChildPosition(scroll, child).y};
 }
 
@@ -23,7 +24,8 @@ Vec2 RectTransformExtensions::GetScreenPosition(const RectTransform& rect) {
   return rect.LocalToScreen({});
 }
 
-Vec2 RectTransformExtensions::GetRelativeLocalPoint(const RectTransform& from, const RectTransform& to) {
+Vec2 RectTransformExtensions::GetRelativeLocalPoint(const RectTransform& from,
+                                                    const RectTransform& to) {
   return to.ScreenToLocal(GetScreenPosition(from));
 }
 

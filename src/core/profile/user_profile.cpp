@@ -54,11 +54,13 @@ bool UserProfile::HasItemByCategory(std::string_view category, std::string_view 
   return _inventory.Category(category).Contains(item);
 }
 
-bool UserProfile::TryUpdateItemByCategory(std::string_view category, std::string_view item, double amount) {
+bool UserProfile::TryUpdateItemByCategory(std::string_view category, std::string_view item,
+                                          double amount) {
   return TryUpdate(category, item, amount, OnInventoryUpdated);
 }
 
-void UserProfile::AddItemByCategory(std::string_view category, std::string_view item, double count) {
+void UserProfile::AddItemByCategory(std::string_view category, std::string_view item,
+                                    double count) {
   _inventory.Category(category)[item] += count;
   OnInventoryUpdated();
 }
@@ -79,7 +81,8 @@ std::vector<std::string> UserProfile::GetItemsByCategory(std::string_view catego
   return items;
 }
 
-bool UserProfile::TryUpdate(std::string_view category, std::string_view item, double amount, const Event<>& onSuccess) {
+bool UserProfile::TryUpdate(std::string_view category, std::string_view item, double amount,
+                            const Event<>& onSuccess) {
   double& count = _inventory.Category(category)[item];
   if (count + amount < 0) return false;
   count += amount;

@@ -77,7 +77,7 @@ class Archive {
 
   // A number that the enumeration does not declare leaves the value as it was.
   template <class Enum>
-    requires std::is_enum_v<Enum>
+  requires std::is_enum_v<Enum>
   void Transfer(Enum& value) {
     int number = static_cast<int>(value);
     Transfer(number);

@@ -7,7 +7,9 @@ namespace smithereens {
 // When the game was last played.
 class TimeData final : public SaveableBase {
  public:
-  std::string_view SavedType() const override { return "Infrastructure.TimeLogic.TimeData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "Infrastructure.TimeLogic.TimeData, Smithereens";
+  }
 
   void InitDefaultData(const Clock& clock) override {
     _lastSession = _lastSavedTime = LocalDateTime::Now(clock);

@@ -18,7 +18,8 @@ class ITimeService {
 // Keeps the time of the Game scene's latest frame in the record.
 class TimeService final : public ITimeService, public IInitializable, public ITickable {
  public:
-  TimeService(ExtendedUserProfile& profile, const Clock& clock) : _data(profile.TimeData()), _clock(clock) {}
+  TimeService(ExtendedUserProfile& profile, const Clock& clock)
+      : _data(profile.TimeData()), _clock(clock) {}
 
   LocalDateTime LastSession() const override { return _data.LastSession(); }
   void Initialize() override { _data.SetLastSession(_data.LastSavedTime()); }

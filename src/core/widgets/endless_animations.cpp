@@ -22,7 +22,8 @@ void EndlessAnimation::Restart() {
 }
 
 void EndlessBounce::BuildCycle(const Sequence& cycle) {
-  cycle.Append(PunchScale(*target, Vec3(maxValue), maxValueDuration, vibroCount, 1).SetEase(maxEase))
+  cycle
+      .Append(PunchScale(*target, Vec3(maxValue), maxValueDuration, vibroCount, 1).SetEase(maxEase))
       .Append(ScaleTo(*target, 1, 0));
 }
 

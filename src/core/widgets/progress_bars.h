@@ -50,7 +50,8 @@ class ProgressBar final : public Component {
  public:
   void Initialize(ILevelProgressMediator& mediator) {
     SetProgressValue(0);
-    _updates = mediator.OnUpdateProgress.Subscribe([this](float value) { SetProgressValue(value); });
+    _updates =
+        mediator.OnUpdateProgress.Subscribe([this](float value) { SetProgressValue(value); });
   }
 
   void SetProgressValue(float value) { fill->fillAmount = value; }

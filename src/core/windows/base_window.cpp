@@ -32,7 +32,9 @@ void BaseWindow::SetTakesInput(bool takesInput) { GetCanvas().receivesInput = ta
 
 Canvas& BaseWindow::GetCanvas() const { return Object().Get<Canvas>(); }
 
-void BaseCameraWindow::Construct(UiCamera& uiCamera) { GetCanvas().SetCamera(&uiCamera.UICamera()); }
+void BaseCameraWindow::Construct(UiCamera& uiCamera) {
+  GetCanvas().SetCamera(&uiCamera.UICamera());
+}
 
 bool BaseCameraWindow::IsActive() const { return GetCanvas().IsEnabled(); }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-
 #include "core/windows/window.h"
 #include "engine/base/owner.h"
 #include "engine/inject/steps.h"

@@ -8,7 +8,9 @@ namespace smithereens {
 // The character in play, which are owned, and how far the hero trial has come.
 class CharacterData final : public SaveableBase {
  public:
-  std::string_view SavedType() const override { return "Game.Characters.CharacterData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "Game.Characters.CharacterData, Smithereens";
+  }
 
   void InitDefaultData(const Clock&) override {
     _unlocked = _skipped = Flags::Filled(false);

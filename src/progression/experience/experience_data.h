@@ -7,7 +7,9 @@ namespace smithereens {
 // The experience earned in all, and the player level last reached.
 class ExperienceData final : public SaveableBase {
  public:
-  std::string_view SavedType() const override { return "Game.Experience.ExperienceData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "Game.Experience.ExperienceData, Smithereens";
+  }
 
   void Describe(Archive& archive) override {
     archive.Member("experience_level", _level);

@@ -7,7 +7,9 @@ namespace smithereens {
 // The cooldown that the after-death promotions share, and their counters for analytics.
 class PromotionData final : public SaveableBase {
  public:
-  std::string_view SavedType() const override { return "Game.Promotions.PromotionData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "Game.Promotions.PromotionData, Smithereens";
+  }
 
   void Describe(Archive& archive) override {
     archive.Member("weapon_promotion_count", _weaponPromotionCount);

@@ -22,7 +22,9 @@ class CropPhotoData final : public SaveableBase {
   static constexpr int kMaxCount = 7;
   static constexpr int kNoPhoto = -1;
 
-  std::string_view SavedType() const override { return "Game.PhotoTake.CropPhotoData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "Game.PhotoTake.CropPhotoData, Smithereens";
+  }
   void Describe(Archive& archive) override;
 
   // Oldest first.

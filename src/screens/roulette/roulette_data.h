@@ -7,7 +7,9 @@ namespace smithereens {
 // The spin counters of both roulettes, and the wait for the next free spin.
 class RouletteData final : public SaveableBase {
  public:
-  std::string_view SavedType() const override { return "UI.RouletteLogic.Data.RouletteData, Smithereens"; }
+  std::string_view SavedType() const override {
+    return "UI.RouletteLogic.Data.RouletteData, Smithereens";
+  }
 
   void Describe(Archive& archive) override {
     archive.Member("total_spin_free", TotalSpinFree);

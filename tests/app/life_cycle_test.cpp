@@ -110,6 +110,29 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
 }
 
+TEST_F(LifeCycleTest, ARunIsCountedOnceHoweverOftenItReloads) {
+  for (int run = 1; run <= 2; ++run) {
+    Play();
+    Reload();
+    EXPECT_EQ(Session().SessionNumber(), run);
+    game.Shutdown();
+  }
+}
+
+TEST_F(LifeCycleTest, TheSessionCountsTheDeathsOfEverySceneThatItMeets) {
+  struct Deaths : IPuppetDeathListener {
+    bool IsDeath() const override { return false; }
+    int TotalDeathsCount() const override { return 0; }
+  };
+  Play();
+  for (int scene = 1; scene <= 2; ++scene) {
+    Deaths deaths;
+    const SessionServiceBootstrap bootstrap(Session(), deaths, Profile());
+    deaths.OnPuppetDeath();
+    EXPECT_EQ(Session().SessionDeath(), scene);
+  }
+}
+
 TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
   Play();
   game.Wait(1);

@@ -9,9 +9,6 @@ endfunction()
 
 # add_program(<name> <main.cpp> <libraries>...): a program at the top of the build folder.
 function(add_program name main)
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${main})
-    return()
-  endif()
   add_executable(${name} ${PROJECT_SOURCE_DIR}/${main})
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} REUSE_FROM common)

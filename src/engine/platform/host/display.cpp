@@ -7,6 +7,12 @@
 #include "engine/base/error.h"
 #include "engine/render/image.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What a GL driver keeps in its globals looks leaked once the driver is unloaded, and by then it
+// has no name to be suppressed by. So under the leak check, libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace smithereens {
 namespace {
 

@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+
+#include "app/composition.h"
+#include "app/program.h"
+#include "engine/base/log.h"
+#include "engine/platform/host/window_host.h"
+#include "engine/render/assets.h"
+
+namespace smithereens {
+namespace {
+
+// Fails if the shutdown logs an error, since that is when progress is saved.
+int Play(const std::filesystem::path& dataFolder, std::optional<IVec2> size) {
+  CheckAssets();
+  const Assets assets;
+  auto window = std::make_unique<WindowHost>(
+      Folders{.data = dataFolder, .pictures = UserPicturesFolder(), .assets = assets.Folder()},
+      size);
+  window->SetIcon(Image::FromSvg(assets.ReadText("icons/app.svg")));
+
+  SceneDirector& director = window->GetHost().Director();
+  ComposeGame(director);
+  director.Launch(kFirstScene);
+  window->Run();
+
+  const int errorsInPlay = LoggedErrorCount();
+  window.reset();
+  return LoggedErrorCount() == errorsInPlay ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Main(int argc, char** argv) {
+  std::optional<std::string> dataFolder;
+  std::optional<std::string> size;
+  CLI::App line("A breakable rag-doll, a finger, and a shop full of weapons.", "smithereens");
+  line.add_option("--data-dir", dataFolder, "Keep progress here, not in $XDG_DATA_HOME/smithereens")
+      ->type_name("DIR");
+  line.add_option("--size", size, "Open the window at this size")->type_name("WxH");
+  line.set_version_flag("--version", "smithereens " SMITHEREENS_VERSION);
+  try {
+    line.parse(argc, argv);
+  } catch (const CLI::Success& helpOrVersion) {
+    return line.exit(helpOrVersion);
+  }
+  const std::optional<IVec2> windowSize = size ? std::optional(ParseSize(*size)) : std::nullopt;
+  return Play(dataFolder ? std::filesystem::path(*dataFolder) : UserDataFolder(), windowSize);
+}
+
+}  // namespace
+}  // namespace smithereens
+
+int main(int argc, char** argv) {
+  return smithereens::RunProgram("smithereens", [&] { return smithereens::Main(argc, argv); });
+}

@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/program.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "playtest/headless_game.h"
+#include "playtest/script.h"
+
+namespace smithereens {
+namespace {
+
+std::string ListOfCommands() {
+  std::string list = "Lines of a script:";
+  for (const Command& command : Commands()) list += fmt::format("\n  {}", command.usage);
+  return list;
+}
+
+void Play(const GameOptions& options, const std::string& scriptFile) {
+  std::ifstream file;
+  if (scriptFile != "-") file.open(scriptFile);
+  if (!file || std::filesystem::is_directory(scriptFile)) {
+    throw Error("Cannot read the script {}", scriptFile);
+  }
+  CheckAssets();
+  HeadlessGame game(options);
+  game.Launch();
+  RunScript(game, file.is_open() ? file : std::cin);
+}
+
+int Main(int argc, char** argv) {
+  GameOptions options;
+  std::string dataFolder;
+  std::optional<std::string> size;
+  std::string scriptFile;
+  bool allowErrors = false;
+  CLI::App line("Plays the game from a script, with no display.", "smithereens-playtest");
+  line.add_option("--data-dir", dataFolder, "Keep progress here, not in a temporary folder")
+      ->type_name("DIR");
+  line.add_option("--seed", options.seed, "Seed the game's chances with this")->type_name("N");
+  line.add_option("--size", size, "Play on a screen of this size")->type_name("WxH");
+  line.add_flag("--allow-errors", allowErrors, "Pass even if the game logs errors");
+  line.add_option("SCRIPT", scriptFile, "A file, or - for standard input")->required();
+  line.footer(ListOfCommands());
+  try {
+    line.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return line.exit(help);
+  }
+  options.dataFolder = dataFolder;
+  if (size) options.size = ParseSize(*size);
+
+  Play(options, scriptFile);
+  if (LoggedErrorCount() > 0 && !allowErrors) throw Error("Errors logged: {}", LoggedErrorCount());
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace smithereens
+
+int main(int argc, char** argv) {
+  using namespace smithereens;
+  return RunProgram("smithereens-playtest", [&] { return Main(argc, argv); });
+}

@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/effects/effects.h"
 #include "core/helpers/layers.h"
 #include "core/windows/base_window.h"
 #include "engine/animation/virtual_camera.h"
@@ -75,7 +76,7 @@ void AddCameras(SceneObject& scene) {
 
 void BuildGameScene(SceneObject& root) {
   AddCameras(root);
-  root.AddChild("Effects").Add<FxFactory>();
+  root.AddChild("Effects").Add<FxFactory>().vfxData = EffectTemplates();
   root.AddChild("EventSystem").Add<EventSystem>();
 }
 

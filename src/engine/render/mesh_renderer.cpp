@@ -5,6 +5,9 @@
 namespace smithereens {
 namespace {
 
+// Pieces come in heaps, and their shadows add up.
+constexpr float kPieceShadow = 0.65f;
+
 Mat4 Ellipsoid(const SceneObject& object, Vec3 center, Vec3 size) {
   return object.LocalToWorld() * Compose(center, {}, size / 2.f);
 }
@@ -20,7 +23,7 @@ void MeshRenderer::Draw(DrawSink& sink) const {
     _measured = mesh;
     _bounds = mesh->ComputeBounds();
   }
-  sink.AddShadow(Ellipsoid(Object(), _bounds.Center(), _bounds.Size()), 1);
+  sink.AddShadow(Ellipsoid(Object(), _bounds.Center(), _bounds.Size()), kPieceShadow);
 }
 
 void BlobShadow::Draw(DrawSink& sink) const {

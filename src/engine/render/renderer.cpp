@@ -45,6 +45,11 @@ View ViewOf(const Camera& camera, const Environment& environment, float freeDept
           .seenThroughRange = Vec2(0.25f, 0.5f) * freeDepth};
 }
 
+const MeshRenderer* AsScenery(const Drawable& drawable) {
+  const auto* renderer = dynamic_cast<const MeshRenderer*>(&drawable);
+  return renderer && renderer->isScenery ? renderer : nullptr;
+}
+
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -55,7 +60,7 @@ void Clear(Color color) {
 // The cameras' part of a frame.
 class Renderer::Passes {
  public:
-  explicit Passes(Gpu& gpu) : _scenery(gpu), _actors(gpu) {}
+  explicit Passes(Gpu& gpu) : _gpu(gpu), _scenery(gpu), _actors(gpu) {}
 
   void Draw(World& world) {
     Resize(glm::max(world.ScreenSize(), 1));
@@ -70,10 +75,12 @@ class Renderer::Passes {
     const Environment& environment = hasOwnLight ? *scene.environment : _defaultEnvironment;
     for (float freeDepth = 1; const Camera* camera : cameras) {
       const View view = ViewOf(*camera, environment, freeDepth);
-      DrawView(scene, view, camera == cameras.front());
+      if (camera == cameras.front()) DrawScenery(scene, view);
+      DrawActors(scene, view);
       freeDepth = view.seenThroughRange.x;
     }
     _samples->CopyTo(*frame);
+    _gpu.StartRasterising();
   }
 
   std::optional<RenderTarget> frame;
@@ -96,23 +103,27 @@ class Renderer::Passes {
     return std::span(_cameras).subspan(first);
   }
 
-  // Scenery is the first camera's alone.
-  void DrawView(const RenderScene& scene, const View& view, bool isFirst) {
+  void DrawScenery(const RenderScene& scene, const View& view) {
+    for (const Drawable* drawable : scene.drawables) {
+      const MeshRenderer* scenery = AsScenery(*drawable);
+      if (scenery && view.layers.Contains(scenery->Object().Layer())) _scenery.Add(*scenery);
+    }
+    _scenery.Draw(view, *_samples);
+    _gpu.StartRasterising();
+  }
+
+  void DrawActors(const RenderScene& scene, const View& view) {
     _batch.Begin(view);
     for (const Drawable* drawable : scene.drawables) {
-      if (!view.layers.Contains(drawable->Object().Layer())) continue;
-      const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
-      if (!renderer || !renderer->isScenery) {
+      if (view.layers.Contains(drawable->Object().Layer()) && !AsScenery(*drawable)) {
         drawable->Draw(_batch);
-      } else if (isFirst) {
-        _scenery.Add(*renderer);
       }
     }
     _batch.Finish();
-    if (isFirst) _scenery.Draw(view, *_samples);
     _actors.Draw(view, _batch);
   }
 
+  Gpu& _gpu;
   SceneryPass _scenery;
   ActorPass _actors;
   Batch _batch;

@@ -28,7 +28,7 @@ struct DrawState {
 // What all passes share: shaders from the assets, uploaded textures, and counted draw calls.
 class Gpu {
  public:
-  explicit Gpu(const Assets& assets) : _assets(assets) {}
+  explicit Gpu(const Assets& assets);
 
   // From "shaders/<name>.vert" and "shaders/<name>.frag", each with `defines` put before it.
   GlProgram LoadProgram(std::string_view name, std::string_view defines = "") const;
@@ -44,6 +44,11 @@ class Gpu {
   // A strip of four vertices that the program places by gl_VertexID.
   void DrawQuad();
 
+  // A software rasteriser leaves its threads idle until it is told to start; this tells it to, so
+  // that they fill pixels while we prepare more. It does nothing on a real GPU, where it would
+  // hurt.
+  void StartRasterising() const;
+
   // Zeroes the statistics and frees the textures that nobody holds any more.
   void BeginFrame();
   const DrawStats& Stats() const { return _stats; }
@@ -57,6 +62,7 @@ class Gpu {
   };
 
   const Assets& _assets;
+  bool _isSoftware;
   std::list<Upload> _uploads;
   DrawStats _stats;
 };

@@ -15,7 +15,7 @@ constexpr float kLongestEdge = 1.1f;  // On the stage a longer one always is, le
 constexpr float kVisibleChange = 0.022f;  // Of the light, between an edge's middle and its ends.
 constexpr int kMaxSplitDepth = 24;
 constexpr float kViewpointSlack = 0.8f;  // How far the camera may stray without seeing holes.
-constexpr float kShadowSharpness = 7;
+constexpr float kShadowSharpness = 9;
 
 float SmoothStep(float from, float to, float value) {
   const float share = InverseLerp(from, to, value);
@@ -81,7 +81,7 @@ class LightProbe {
     const Vec3 start = point + normal * cell;
     float visible = 1;
     for (float along = 1.5f * cell; along < _light.shadowReach && visible > 0;) {
-      const float gap = _field.At(start + _toKey * along) - 0.55f * cell;
+      const float gap = _field.At(start + _toKey * along) - 0.45f * cell;
       const float fading = SmoothStep(0.5f, 1, along / _light.shadowReach);
       visible = std::min(visible, Clamp01(kShadowSharpness * gap / along) + fading);
       along += std::max(gap * 0.7f, 0.6f * cell);

@@ -1,13 +1,15 @@
 #include "content/resources.h"
 
 #include "content/characters/template/puppet_template.h"
+#include "content/locations/locations.h"
 #include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
 namespace smithereens {
 
-void RegisterResources([[maybe_unused]] TemplateLibrary& library) {
+void RegisterResources(TemplateLibrary& library) {
   // "levels/", under the names in config/levels.json.
+  RegisterLevels(library);
 
   // "puppets/".
   RegisterPuppets(library);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/geometry/shape.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+
+// What every level is put together from.
+namespace smithereens {
+
+class MeshRenderer;
+
+// The face of an indoor level's back wall. Taps and misses end here in every level.
+inline constexpr float kBackWall = 3.3f;
+
+// The puppet never leaves this box, so scenery that stands within it must be flat.
+inline constexpr Bounds kArena{{-1.95f, 0, -1.7f}, {1.95f, 5.4f, 1.75f}};
+
+// Makes the root a level: floor, unseen walls, border, road, spawn point and camera.
+void AddStage(SceneObject& root);
+
+// A child that shows the model, which is made once a run and found again by its name.
+MeshRenderer& AddProp(SceneObject& parent, const std::string& name, Shape (*model)(),
+                      Vec3 position = {}, const Material& material = {});
+
+// The same for what never moves: it is lit once, with soft shadows.
+MeshRenderer& AddScenery(SceneObject& root, const std::string& name, Shape (*model)(),
+                         const Material& material = {});
+
+}  // namespace smithereens

@@ -51,7 +51,6 @@ void BodyFragment::Restore() {
   piece.SetParent(originParent.Get(), false);
   piece.SetLocalPosition(originLocalPos);
   piece.SetLocalRotation(FromEuler(originLocalRot));
-  piece.SetLocalScale(originLocalScale);
   piece.SetActive(true);
 }
 
@@ -70,6 +69,7 @@ Vec3 BodyFragment::Position() const { return Object().Position(); }
 
 void BodyFragment::ShowDamageLevel() {
   if (damageColor->HasColorForThisLevel(_damageLevel)) fx->SetColor((*damageColor)[_damageLevel]);
+  Object().SetLocalScale(originLocalScale * (_damageLevel > 0 ? 1 - damageColor->crackShrink : 1));
 }
 
 void BodyFragment::DetachFragment() {

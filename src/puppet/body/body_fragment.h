@@ -20,6 +20,7 @@ class BodyDamageColorPattern final : public Component {
   Color operator[](int level) const { return damageColors.at(level); }
 
   DamageColorData damageColors;
+  float crackShrink = 0;  // The share of its size that a damaged fragment loses, opening its seams.
 };
 
 // One breakable piece of the body: attached, then flying, then hidden until it is restored.

@@ -27,17 +27,19 @@ namespace {
 void AddShardFlight(SceneObject& root) {
   auto& mover = root.Add<BodyFragmentsMover>();
   mover.timeCurve = {{0, 0}, {0.2f, 0.25f}, {0.45f, 0.68f}, {0.6f, 0.97f}, {1, 1}};
-  mover.curve = {{0, 0},     {0.1f, 0.65f}, {0.28f, 1.15f}, {0.48f, 0.7f}, {0.6f, 0},
+  mover.curve = {{0, 0},        {0.1f, 0.65f}, {0.28f, 1.15f}, {0.48f, 0.7f}, {0.6f, 0},
                  {0.72f, 0.3f}, {0.84f, 0},    {0.92f, 0.07f}, {1, 0}};
   mover.speedRandom = {0.8f, 1.15f};
   mover.xRandom = {-1.7f, 1.7f};
   mover.zRandom = {-1.8f, 0.6f};
 }
 
-// The first hit bruises a shard and the second breaks it off.
+// The first hit bruises and cracks a shard, and the second breaks it off.
 void AddBreakableBody(PuppetRoot& puppet, Color bruise) {
   SceneObject& root = puppet.Object();
-  root.Add<BodyDamageColorPattern>().damageColors = {{0, kWhite}, {1, bruise}, {2, kWhite}};
+  auto& pattern = root.Add<BodyDamageColorPattern>();
+  pattern.damageColors = {{0, kWhite}, {1, bruise}, {2, kWhite}};
+  pattern.crackShrink = 0.11f;
   AddShardFlight(root);
   puppet.body = root.Add<PuppetBody>();
   puppet.body->disconnect = root.Add<BodyDisconnect>();
@@ -51,7 +53,7 @@ void AddRagdoll(PuppetRoot& puppet, SceneObject& modelRoot, const CharacterModel
   puppet.physicRoot->rootRigidBody = puppet.master->Body(HumanBone::Hips);
 }
 
-void AddEffects(PuppetRoot& puppet) {
+void AddEffects(PuppetRoot& puppet, CharacterId id) {
   SceneObject& root = puppet.Object();
   auto& shock = root.Add<ElectricityFx>();
   shock.bodyFx = root.Add<BodyFx>();
@@ -62,6 +64,7 @@ void AddEffects(PuppetRoot& puppet) {
   puppet.puppetFx->electricityFx = shock;
 
   auto& puddle = root.Add<SpawnBloodUnderPuppetAfterDamage>();
+  puddle.fxId = id == CharacterId::Freddy ? FxId::BloodFreddy : FxId::BloodPool;  // Oil or jam.
   puddle.root = puppet;
   puddle.cooldown = 1.5f;
 
@@ -113,7 +116,7 @@ void BuildPuppet(SceneObject& root, CharacterId id) {
   puppet.animator = root.Add<PuppetAnimator>();
   AddBreakableBody(puppet, model.bruise);
   AddRagdoll(puppet, modelRoot, model);
-  AddEffects(puppet);
+  AddEffects(puppet, id);
   AddEmotions(root, model);
   FitModel(root, modelRoot, model);
   AddBehaviour(puppet, model, id);

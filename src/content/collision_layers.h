@@ -17,6 +17,8 @@ class Physics;
 //
 // Segments pass hits on to the rag-doll, so one contact with BodySegment can both damage and push.
 // Walls should be a unit thick or more, and ammunition that sticks must move to IgnoreAll.
+// The layers of the cameras touch nothing, so a held weapon keeps its colliders on objects of their
+// own.
 void ConfigureCollisionLayers(Physics& physics);
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/bullet/solver.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/physics/bullet/convex_shape.h"
 #include "engine/physics/physics.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/bullet/solver.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/joint.h"

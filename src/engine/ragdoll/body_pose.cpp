@@ -1,5 +1,7 @@
 #include "engine/ragdoll/body_pose.h"
 
+#include <algorithm>
+
 namespace smithereens {
 namespace {
 

@@ -32,9 +32,19 @@ std::array<Anatomy, kHumanBoneCount> Anatomies() {
   const Anatomy upperLeg{0.45f, 45, {-2, -0.5f, -0.2f}, {0.8f, 0.5f, 0.9f}};
   const Anatomy lowerLeg{0.35f, 36, {0, 0, 0}, {2.3f, 0, 0}};
   const Anatomy foot{0.2f, 12, {-0.7f, 0, 0}, {0.8f, 0, 0}};
-  return {hips,     chest,    head,               Mirrored(upperArm), Mirrored(lowerArm),
-          upperArm, lowerArm, Mirrored(upperLeg), Mirrored(lowerLeg), Mirrored(foot),
-          upperLeg, lowerLeg, foot};
+  return {hips,
+          chest,
+          head,
+          Mirrored(upperArm),
+          Mirrored(lowerArm),
+          upperArm,
+          lowerArm,
+          Mirrored(upperLeg),
+          Mirrored(lowerLeg),
+          Mirrored(foot),
+          upperLeg,
+          lowerLeg,
+          foot};
 }
 
 void AddBody(SceneObject& object, const HumanoidPart& part, float mass) {
@@ -47,7 +57,7 @@ void AddBody(SceneObject& object, const HumanoidPart& part, float mass) {
   auto& body = object.Add<Rigidbody>();
   body.mass = mass;
   body.inertiaScale = kInertiaScale;
-  body.drag = 0.05f;
+  body.drag = 0.15f;
   body.angularDrag = 0.5f;
 }
 

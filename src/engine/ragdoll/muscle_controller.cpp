@@ -1,5 +1,6 @@
 #include "engine/ragdoll/muscle_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -13,13 +14,15 @@ namespace {
 
 constexpr int kHips = Musculature::kHips;
 
-constexpr float kShortestLie = 0.5f;  // Seconds, like the next three.
+constexpr float kShortestLie = 0.5f;  // Seconds, like the next four.
 constexpr float kLongestLie = 3;
 constexpr float kGetUpTime = 1.3f;
 constexpr float kDisablingTime = 0.5f;
+constexpr float kFlinchInterval = 0.15f;
 
 constexpr float kRestingSpeed = 0.75f;
 constexpr float kMaxThrowSpeed = 12;  // Any faster and a release throws it out of the level.
+constexpr float kMaxSpeed = 40;       // Any faster and a limb could skip a wall.
 constexpr float kSeverSpeed = 2.5f;
 constexpr float kClimbSpeed = 4;
 
@@ -36,9 +39,7 @@ void MuscleController::SetState(State state) {
   if (state == std::exchange(_state, state)) return;
   _balanceTime = 0;
   // Before the first step nobody listens yet, so the fall is left to that step.
-  if (_rootPosition && state == State::Dead && _balance != Balance::Fallen) {
-    Enter(Balance::Fallen, OnLoseBalance);
-  }
+  if (_rootPosition && state == State::Dead && _balance != Balance::Fallen) Fall();
 }
 
 void MuscleController::SetMode(Mode mode) {
@@ -96,7 +97,12 @@ void MuscleController::Hit(HumanBone bone, float unpin, Vec3 force, Vec3 worldPo
   if (!IsWorking()) return;
   const int index = MuscleIndex(bone);
   _musculature->Body(index).AddImpulse(force * kFixedStep, worldPoint);
-  if (IsTense() && _behavioursEnabled) _musculature->Slacken(index, unpin);
+  if (!IsTense() || !_behavioursEnabled) return;
+  _musculature->Slacken(index, unpin);
+  if (GetWorld().Time() < _nextFlinchTime) return;
+  _nextFlinchTime = GetWorld().Time() + kFlinchInterval;
+  _flinchSide = -_flinchSide;
+  _musculature->Flinch(Normalize(glm::cross(kUp, force)) * _flinchSide);
 }
 
 void MuscleController::OnCreate() {
@@ -149,7 +155,8 @@ void MuscleController::BeforeSolve() {
   _lead += kFixedStep;
   _balanceTime += kFixedStep;
   _modeTime += kFixedStep;
-  const bool leadsRoot = _mode == Mode::Active && _behavioursEnabled && _balance != Balance::Standing;
+  const bool leadsRoot =
+      _mode == Mode::Active && _behavioursEnabled && _balance != Balance::Standing;
   leadsRoot ? CarryRoot() : TrackRoot();
   UpdateBalance();
 
@@ -159,13 +166,14 @@ void MuscleController::BeforeSolve() {
   }
   _musculature->Aim(pose, _footing, /*jump=*/false);
   IsTense() ? _musculature->Tense() : _musculature->Relax();
-  _mode == Mode::Active ? LimitThrow() : HoldPose();
+  _mode == Mode::Active ? LimitSpeeds() : HoldPose();
 }
 
 void MuscleController::TrackRoot() {
   const auto* walker = targetRoot->Find<Rigidbody>();
   Pose root = walker ? walker->CurrentPose() : WorldPose(*targetRoot);
-  const bool placed = !_rootPosition || glm::distance(*_rootPosition, root.position) > kLongestStride;
+  const bool placed =
+      !_rootPosition || glm::distance(*_rootPosition, root.position) > kLongestStride;
   _rootPosition = root.position;
 
   const float height = std::max(root.position.y, GroundBelow(root.position));
@@ -204,12 +212,13 @@ void MuscleController::HoldPose() {
   }
 }
 
-void MuscleController::LimitThrow() {
+void MuscleController::LimitSpeeds() {
   const bool held = _musculature->IsHeld();
-  if (!std::exchange(_wasHeld, held) || held) return;
+  const bool released = std::exchange(_wasHeld, held) && !held;
+  const float limit = released ? kMaxThrowSpeed : kMaxSpeed;
   for (int i = 0; i < _musculature->Count(); ++i) {
     Rigidbody& body = _musculature->Body(i);
-    body.SetVelocity(ClampLength(body.Velocity(), kMaxThrowSpeed));
+    if (glm::length(body.Velocity()) > limit) body.SetVelocity(ClampLength(body.Velocity(), limit));
   }
 }
 
@@ -218,10 +227,20 @@ void MuscleController::UpdateBalance() {
   if (_balance == Balance::Fallen) {
     if (balances && CanGetUp()) StartGettingUp();
   } else if (_state == State::Dead || (balances && _musculature->IsToppling())) {
-    Enter(Balance::Fallen, OnLoseBalance);
+    Fall();
   } else if (balances && _balance == Balance::GettingUp && _balanceTime >= kGetUpTime) {
     Enter(Balance::Standing, OnRegainBalance);
   }
+}
+
+// It goes the way it is being pushed, or else backwards, and always a little to one side.
+void MuscleController::Fall() {
+  if (IsWorking() && _balance == Balance::Standing) {
+    const Vec3 pushed = _musculature->Body(kHips).Velocity() * Vec3(1, 0, 1);
+    const Vec3 way = Normalize(pushed - _footing.rotation * kForward * 0.5f);
+    _musculature->KeelOver(AngleAxis(_flinchSide * Random().Range(25.f, 55.f), kUp) * way);
+  }
+  Enter(Balance::Fallen, OnLoseBalance);
 }
 
 bool MuscleController::CanGetUp() const {

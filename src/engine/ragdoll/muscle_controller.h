@@ -15,7 +15,7 @@ class Physics;
 // One body of a rag-doll, and the bone of the rendered model that it stands for.
 struct Muscle {
   HumanBone bone = HumanBone::Hips;
-  int parent = -1;  // Among the muscles.
+  int parent = -1;          // Among the muscles.
   Ref<SceneObject> joint;   // Has the Rigidbody, a CapsuleCollider and, but for the hips, a Joint.
   Ref<SceneObject> target;  // Its animation is chased, and it is then given the simulated pose.
   float torque = 0;
@@ -87,8 +87,9 @@ class MuscleController final : public Component {
   void CarryRoot();
   void PlaceRoot(const Pose& pose);
   void HoldPose();
-  void LimitThrow();
+  void LimitSpeeds();
   void UpdateBalance();
+  void Fall();
   bool CanGetUp() const;
   void StartGettingUp();
   void Enter(Balance balance, const Event<>& notification);
@@ -105,13 +106,15 @@ class MuscleController final : public Component {
   float _frameTime = 1;
   float _lead = 0;
 
-  Pose _footing;  // Where the pose stands: the root, but never below the floor.
+  Pose _footing;                      // Where the pose stands: the root, but never below the floor.
   std::optional<Vec3> _rootPosition;  // In the last step.
-  Vec3 _home;  // Where it was last placed.
+  Vec3 _home;                         // Where it was last placed.
   float _hipHeight = 0;
   BodyPose _lyingPose;
   float _balanceTime = 0;  // Seconds since the balance or the state changed.
   float _modeTime = 0;
+  double _nextFlinchTime = 0;
+  float _flinchSide = 1;
   bool _wasHeld = false;
 
   State _state = State::Alive;

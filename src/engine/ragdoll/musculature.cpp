@@ -1,5 +1,7 @@
 #include "engine/ragdoll/musculature.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "engine/ragdoll/muscle_controller.h"
 #include "engine/scene/world.h"
@@ -12,7 +14,7 @@ constexpr float kLoosePinRate = 2.5f;  // What it tends to as the slack grows.
 constexpr float kPinDamping = 0.6f;    // Damping ratio.
 constexpr float kMuscleRate = 15;      // Joint speed for each radian of error.
 constexpr float kLooseTone = 0.1f;     // Share of a muscle's torque left in a slack limb...
-constexpr float kLimpTone = 0.02f;     // ...and in a limp one, as friction.
+constexpr float kLimpTone = 0.012f;    // ...and in a limp one, as friction.
 
 constexpr float kMaxSlack = 17;
 constexpr float kSlackSoftening = 25;
@@ -20,6 +22,19 @@ constexpr float kSlackSpread = 0.9f;      // Share of a hit's unpin that crosses
 constexpr float kSlackRecovery = 0.3f;    // Share of the slack lost per second...
 constexpr float kSlackRecoveryFloor = 1;  // ...plus this much, so that it reaches zero.
 constexpr float kStrayLimit = 1.95f;      // For an unhurt trunk; shrinks to nothing at kMaxSlack.
+
+constexpr float kKeelRate = 3.2f;  // Radians a second, about the hips.
+constexpr float kKeelHop = 2.2f;
+
+// The speeds that a flinch gives a body: to the side, away from the trunk, and up.
+Vec3 FlinchSpeeds(HumanBone bone) {
+  using enum HumanBone;
+  if (bone == Head) return {3.6f, 0, 0};
+  if (bone == Hips) return {-2.4f, 0, 0};
+  if (bone == LeftLowerArm || bone == RightLowerArm) return {0, 5.5f, 6};
+  if (bone == LeftFoot || bone == RightFoot) return {0, 1.5f, 2.5f};
+  return {};
+}
 
 }  // namespace
 
@@ -31,7 +46,8 @@ float Musculature::Limb::Vigour() const { return 1 - slack / kMaxSlack; }
 Musculature::Musculature(std::span<const Muscle> muscles) {
   for (const Muscle& muscle : muscles) {
     const auto& capsule = muscle.joint->Get<CapsuleCollider>();
-    Limb limb{.bone = muscle.bone, .parent = muscle.parent,
+    Limb limb{.bone = muscle.bone,
+              .parent = muscle.parent,
               .body = muscle.joint->Get<Rigidbody>(),
               .joint = muscle.joint->Find<Joint>(),
               .torque = muscle.torque,
@@ -79,7 +95,8 @@ void Musculature::Aim(const BodyPose& pose, const Pose& floor, bool jump) {
     if (!limb.severed) lowest = std::min(lowest, (frames[i] * limb.center).y - reach);
   }
 
-  const Pose hips = floor * Pose{{pose.shift.x, std::max(0.f, pose.shift.y) - lowest, pose.shift.z}};
+  const Pose hips =
+      floor * Pose{{pose.shift.x, std::max(0.f, pose.shift.y) - lowest, pose.shift.z}};
   for (int i = 0; i < Count(); ++i) {
     Limb& limb = _limbs[i];
     const Pose goal = hips * frames[i];
@@ -121,7 +138,8 @@ void Musculature::Pin(float seconds, float left) {
     const Vec3 error = limb.goal * limb.center - limb.goalVelocity * left - body.CenterOfMass();
     const Vec3 lag = limb.goalVelocity - body.Velocity();
     const Vec3 support = -kGravity * limb.Vigour();
-    body.AddVelocityChange((error * rate * rate + lag * (2 * kPinDamping * rate) + support) * seconds);
+    body.AddVelocityChange((error * rate * rate + lag * (2 * kPinDamping * rate) + support) *
+                           seconds);
   }
 }
 
@@ -129,11 +147,33 @@ void Musculature::Recover() {
   for (Limb& limb : _limbs) limb.slack = 0;
 }
 
+void Musculature::Flinch(Vec3 side) {
+  const Vec3 trunk = Body(kHips).Position();
+  for (const Limb& limb : _limbs) {
+    if (limb.severed) continue;
+    const Vec3 speeds = FlinchSpeeds(limb.bone);
+    const Vec3 outwards = Normalize((limb.body->CenterOfMass() - trunk) * Vec3(1, 0, 1));
+    limb.body->AddVelocityChange(side * speeds.x + outwards * speeds.y + kUp * speeds.z);
+  }
+}
+
+void Musculature::KeelOver(Vec3 way) {
+  const Vec3 spin = glm::cross(kUp, way) * kKeelRate, pivot = Body(kHips).Position();
+  for (const Limb& limb : _limbs) {
+    if (limb.severed) continue;
+    limb.body->AddVelocityChange(glm::cross(spin, limb.body->CenterOfMass() - pivot) +
+                                 kUp * kKeelHop);
+    limb.body->SetAngularVelocity(spin);
+  }
+}
+
 // A flung arm or a nodding head is no reason to fall.
 bool Musculature::IsToppling() const {
   return std::ranges::any_of(_limbs, [](const Limb& limb) {
-    if (limb.severed || (limb.bone != HumanBone::Hips && limb.bone != HumanBone::Chest)) return false;
-    const float stray = glm::distance(limb.goal * limb.center, limb.body->CurrentPose() * limb.center);
+    if (limb.severed || (limb.bone != HumanBone::Hips && limb.bone != HumanBone::Chest))
+      return false;
+    const float stray =
+        glm::distance(limb.goal * limb.center, limb.body->CurrentPose() * limb.center);
     return stray > kStrayLimit * limb.Vigour();
   });
 }

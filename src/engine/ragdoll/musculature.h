@@ -11,7 +11,8 @@ namespace smithereens {
 struct Muscle;
 
 // The forces that hold a rag-doll in a pose: a motor in each joint, and a spring that pins each
-// body to its place in the world. A hit slackens both for a while. Limbs are indexed as the muscles.
+// body to its place in the world. A hit slackens both for a while. Limbs are indexed as the
+// muscles.
 class Musculature {
  public:
   static constexpr int kHips = 0;
@@ -41,6 +42,12 @@ class Musculature {
 
   void Slacken(int limb, float unpin) { Spread(limb, -1, unpin); }
   void Recover();
+
+  // Whips the head towards `side` and throws up the arms, so that a hit shows from any angle.
+  void Flinch(Vec3 side);
+
+  // Sweeps it off its feet towards `way`; left alone, a limp body merely sits down.
+  void KeelOver(Vec3 way);
 
   // Whether the trunk is further from its goal than its slack allows.
   bool IsToppling() const;

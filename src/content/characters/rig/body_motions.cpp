@@ -1,5 +1,7 @@
 #include "content/characters/rig/body_motions.h"
 
+#include <algorithm>
+
 #include "content/characters/rig/body_animations.h"
 #include "engine/animation/curve.h"
 
@@ -48,8 +50,10 @@ class Poser {
   void Arm(float side, ArmPose arm) {
     const bool right = side == kRightSide;
     const float out = std::max(arm.out, _armClearance + arm.out / 2);
-    _pose[right ? HumanBone::RightUpperArm : HumanBone::LeftUpperArm] = {-arm.forward, 0, side * out};
-    _pose[right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm] = {-arm.bend, 0, side * arm.flare};
+    _pose[right ? HumanBone::RightUpperArm : HumanBone::LeftUpperArm] = {-arm.forward, 0,
+                                                                         side * out};
+    _pose[right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm] = {-arm.bend, 0,
+                                                                         side * arm.flare};
   }
 
   struct LegPose {
@@ -80,8 +84,8 @@ class Poser {
 
 // Bobs on its knees, sways from foot to foot and looks about.
 BodyMotion IdleMotion(const Proportions& proportions) {
-  const Curve<> glance{{0, 0}, {1.6f, 0}, {2, 0.45f}, {2.8f, 0.45f}, {3.3f, -0.4f}, {4, -0.4f},
-                       {4.4f, 0}, {7.2f, 0}};
+  const Curve<> glance{{0, 0},        {1.6f, 0},  {2, 0.45f}, {2.8f, 0.45f},
+                       {3.3f, -0.4f}, {4, -0.4f}, {4.4f, 0},  {7.2f, 0}};
   return {7.2f, true, [=](float t) {
             Poser body(proportions);
             const float sway = Wave(t, 2.4f), bob = Pulse(t, 1.2f), trail = Pulse(t, 1.2f, 0.2f);
@@ -125,7 +129,8 @@ BodyMotion WalkMotion(const Proportions& proportions) {
             body.Shift(-0.03f * roll, 0);
             body.Hips({0.03f, -0.15f * step, -0.05f * roll});
             body.Chest({-0.04f, 0.35f * step, -0.03f * roll});
-            body.Head({0.08f * Pulse(t, cycle / 2, 0.2f) - 0.08f, -0.18f * step, 0.13f * Wave(t, cycle, -0.15f)});
+            body.Head({0.08f * Pulse(t, cycle / 2, 0.2f) - 0.08f, -0.18f * step,
+                       0.13f * Wave(t, cycle, -0.15f)});
             for (const float side : kSides) {
               const float swing = side * step, lift = std::max(0.f, side * roll);
               body.Arm(side, {-0.75f * swing, 0.25f, 0.75f - 0.45f * side * Wave(t, cycle, 0.08f)});
@@ -151,7 +156,8 @@ BodyMotion WavingMotion(const Proportions& proportions) {
                                   0.5f * up + 0.6f * up * Wave(t, 0.42f, 0.12f)});
             body.Arm(kLeftSide, {-0.2f * up, 0.5f * up, 0.7f, -0.5f * up});
             for (const float side : kSides) {
-              body.Leg(side, {.out = 0.1f - 0.05f * side * up, .fold = 0.08f + 0.2f * Pulse(t, 0.42f)});
+              body.Leg(side,
+                       {.out = 0.1f - 0.05f * side * up, .fold = 0.08f + 0.2f * Pulse(t, 0.42f)});
             }
             return body;
           }};
@@ -169,7 +175,8 @@ BodyMotion RunMotion(const Proportions& proportions) {
             for (const float side : kSides) {
               const float swing = side * step, lift = std::max(0.f, side * roll);
               body.Arm(side, {0.1f - swing, 0.35f, 1.4f});
-              body.Leg(side, {.forward = 0.65f * swing - 0.1f, .fold = 0.25f + 0.75f * lift,
+              body.Leg(side, {.forward = 0.65f * swing - 0.1f,
+                              .fold = 0.25f + 0.75f * lift,
                               .point = -0.4f * swing});
             }
             return body;
@@ -182,7 +189,9 @@ BodyMotion ElectricityMotion(const Proportions& proportions) {
   return {1, false, [=](float t) {
             Poser body(proportions);
             const float on = charge(t);
-            const auto jolt = [&](float period, float lag = 0) { return on * Wave(t, period, lag); };
+            const auto jolt = [&](float period, float lag = 0) {
+              return on * Wave(t, period, lag);
+            };
             body.Shift(0.05f * jolt(0.11f), on * 0.2f + 0.06f * jolt(0.15f));
             body.Hips({.tip = 0.07f * jolt(0.19f)});
             body.Chest({-0.2f * on, 0.2f * jolt(0.17f), -0.12f * jolt(0.13f)});
@@ -204,23 +213,27 @@ BodyMotion ThrowMotion(const Proportions& proportions) {
   const Curve<> windUp{{0, 0}, {kAt - 0.35f, 0.9f}, {kAt - 0.14f, 1}, {kAt, 0}};
   const Curve<> whip{{kAt - 0.14f, 0}, {kAt + 0.08f, 1}, {kAt + 0.3f, 0.9f}, {kAt + 0.65f, 0}};
   const Curve<> gloat{{kAt + 0.5f, 0}, {kAt + 0.75f, 1}, {kAt + 1.4f, 1}, {kAt + 1.7f, 0}};
-  return {kAt + 1.7f, false, [=](float t) {
-            Poser body(proportions);
-            const float back = windUp(t), fore = whip(t), glee = gloat(t);
-            const float hop = glee * Pulse(t, 0.36f);
-            body.Shift(0.08f * back, 0.16f * hop);
-            body.Hips({0.25f * fore - 0.12f * back, 0.35f * (back - fore), 0.1f * back});
-            body.Chest({0.3f * fore - 0.2f * (back + glee), 0.55f * (back - fore), -0.2f * back});
-            body.Head({0.2f * back - 0.45f * fore, 0.7f * (fore - back), 0.15f * glee * Wave(t, 0.72f)});
-            body.Arm(kRightSide, {1.4f * fore - 0.7f * back, 1.5f * (back + glee) + 0.9f * fore + 0.3f * hop,
-                                  0.2f + 0.5f * back, back + 0.7f * glee});
-            body.Arm(kLeftSide, {1.1f * back - 0.8f * fore, 0.7f * (back + fore) + 1.5f * glee + 0.3f * hop,
-                                 0.2f + 0.4f * fore, 0.7f * glee});
-            const float squat = 0.15f + 0.25f * (glee - hop);
-            body.Leg(kLeftSide, {0.5f * back + 0.3f * fore, 0.1f, squat + 0.7f * back + 0.2f * fore});
-            body.Leg(kRightSide, {-0.5f * fore, 0.1f, squat + 0.1f * back, 0.6f * fore});
-            return body;
-          }};
+  return {
+      kAt + 1.7f, false, [=](float t) {
+        Poser body(proportions);
+        const float back = windUp(t), fore = whip(t), glee = gloat(t);
+        const float hop = glee * Pulse(t, 0.36f);
+        body.Shift(0.08f * back, 0.16f * hop);
+        body.Hips({0.25f * fore - 0.12f * back, 0.15f * back - 0.25f * fore, 0.1f * back});
+        body.Chest({0.3f * fore - 0.2f * (back + glee), 0.25f * back - 0.4f * fore, -0.2f * back});
+        body.Head(
+            {0.2f * back - 0.45f * fore, 0.6f * fore - 0.4f * back, 0.15f * glee * Wave(t, 0.72f)});
+        body.Arm(kRightSide,
+                 {1.4f * fore - 0.25f * back, 1.5f * (back + glee) + 0.9f * fore + 0.3f * hop, 0.2f,
+                  0.8f * back + 0.7f * glee});
+        body.Arm(kLeftSide,
+                 {0.6f * back - 0.8f * fore, 0.7f * (back + fore) + 1.5f * glee + 0.3f * hop,
+                  0.2f + 0.4f * fore, 0.7f * glee});
+        const float squat = 0.15f + 0.25f * (glee - hop);
+        body.Leg(kLeftSide, {0.5f * back + 0.3f * fore, 0.1f, squat + 0.7f * back + 0.2f * fore});
+        body.Leg(kRightSide, {-0.5f * fore, 0.1f, squat + 0.1f * back, 0.6f * fore});
+        return body;
+      }};
 }
 
 // Ducks for breath, then rears back with its arms flailing and its feet drumming.
@@ -235,9 +248,10 @@ BodyMotion ScreamMotion(const Proportions& proportions) {
             body.Head({0.2f * low - 0.25f * loud, 0.35f * loud * Wave(t, 0.3f)});
             for (const float side : kSides) {
               const float flail = loud * side * Wave(t, 0.3f);
-              body.Arm(side, {0.5f * low + 0.3f * loud, 1.5f * loud + 0.3f * flail, 0.3f + 1.3f * low,
-                              0.6f * loud + 0.4f * flail});
-              body.Leg(side, {.out = 0.16f, .fold = 0.12f + 0.4f * low + 0.6f * std::max(0.f, flail)});
+              body.Arm(side, {0.5f * low + 0.3f * loud, 1.5f * loud + 0.3f * flail,
+                              0.3f + 1.3f * low, 0.6f * loud + 0.4f * flail});
+              body.Leg(side,
+                       {.out = 0.16f, .fold = 0.12f + 0.4f * low + 0.6f * std::max(0.f, flail)});
             }
             return body;
           }};

@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
+
 #include "engine/physics/bullet/convert.h"
 
 namespace smithereens {

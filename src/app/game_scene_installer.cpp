@@ -1,5 +1,6 @@
 #include "app/game_scene_installer.h"
 
+#include "app/game_scene_bootstrap.h"
 #include "app/windows_path_provider.h"
 #include "core/flow/di_factory.h"
 #include "core/flow/late_injection.h"
@@ -29,6 +30,7 @@
 #include "puppet/grabbing/puppet_tap_listener.h"
 #include "puppet/lifecycle/puppet_factory.h"
 #include "puppet/lifecycle/puppet_status.h"
+#include "screens/hud/ui_hub.h"
 #include "screens/weapon_bar/new_weapon_keeper.h"
 #include "weapons/cameras/scene_cameras.h"
 #include "weapons/catalogue/armoury.h"
@@ -68,6 +70,7 @@ void GameSceneInstaller(Container& container) {
   // Windows.
   container.Bind<WindowsPathProvider>().As<IPathWindowProvider>();
   container.Bind<UIContainer>().AlsoAs<IUIContainer, IUIContainerWriter>().Eager();
+  container.Bind<UIHub>().Eager();
   container.Bind<WindowFactory>().As<IWindowFactory>();
   container.Bind<WindowService>();
   container.Bind<WindowServiceDecorator>().AlsoAs<IWindowService>().WithSteps();
@@ -128,6 +131,7 @@ void GameSceneInstaller(Container& container) {
   container.Bind<TimeService>().As<ITimeService>().WithSteps();
 
   // The bootstraps.
+  container.Bind<GameSceneBootstrap>().WithSteps();
   container.Bind<SessionServiceBootstrap>().Eager();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/characters/template/puppet_template.h"
 #include "content/locations/locations.h"
+#include "content/screens/hud.h"
 #include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
@@ -18,6 +19,8 @@ void RegisterResources(TemplateLibrary& library) {
   library.Register("weapons/uniq/tap", BuildFinger);
 
   // "windows/".
+  library.Register("windows/game_window", BuildGameWindow);
+  library.Register("windows/ko_window", BuildKOWindow);
 }
 
 }  // namespace smithereens

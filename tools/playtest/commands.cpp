@@ -2,7 +2,9 @@
 
 #include "engine/base/error.h"
 #include "engine/platform/sdk/house_ad_sdk.h"
+#include "playtest/attack.h"
 #include "playtest/headless_game.h"
+#include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 #include "services/ads/mediation/ad_kinds.h"
@@ -46,6 +48,7 @@ void Ads(HeadlessGame& game, const Arguments& line) {
 }
 
 constexpr Command kCommands[] = {
+    {"start", Start},
     {"wait S", Wait},
     {"tap X Y", Tap},
     {"drag X1 Y1 X2 Y2 S", Drag},
@@ -53,6 +56,9 @@ constexpr Command kCommands[] = {
     {"click NAME", Click},
     {"focus on|off", Focus},
     {"ads ok|none|fail", Ads},
+    {"use weapon|character|location ID", Use},
+    {"attack S", Attack},
+    {"resume", Resume},
     {"expect FIELD OP VALUE", ExpectState},
     {"state", PrintState},
     {"shot FILE", Shot},

@@ -2,9 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/helpers/enum_utility.h"
+#include "core/windows/window_service.h"
 #include "engine/base/error.h"
 #include "playtest/headless_game.h"
+#include "playtest/player.h"
 #include "playtest/script.h"
+#include "progression/characters/character_manager.h"
+#include "progression/experience/experience_service.h"
+#include "progression/locations/location_manager.h"
+#include "progression/money/money_service.h"
+#include "puppet/lifecycle/puppet_services.h"
+#include "services/consent/gdpr_window.h"
+#include "weapons/catalogue/weapon_services.h"
 
 namespace smithereens {
 namespace {
@@ -14,9 +24,33 @@ using Json = nlohmann::ordered_json;
 // To four decimals, so that a script can expect exactly what `state` prints.
 double Rounded(double value) { return std::round(value * 1e4) / 1e4; }
 
+// Empty while there is none.
+std::string_view VisibleWindow(HeadlessGame& game) {
+  if (!IsInGame(game)) return game.Find<GdprWindow>() ? TypeOf<GdprWindow>()->name : "";
+  const TypeId top = game.Get<WindowService>().Top();
+  return top ? top->name : "";
+}
+
+void ReadPlay(HeadlessGame& game, Json& state) {
+  using EnumUtility::GetName;
+  const auto& weapons = game.Get<IWeaponService>();
+  const auto& deaths = game.Get<IPuppetDeathListener>();
+  state["weapon"] = weapons.HasWeapon() ? GetName(weapons.WeaponId()) : "";
+  state["character"] = GetName(game.Get<ICharacterManager>().Current());
+  state["location"] = GetName(game.Get<ILocationManager>().CurrentLocation());
+  state["health"] = Rounded(game.Get<IPuppetHealth>().Health());
+  state["dead"] = deaths.IsDeath();
+  state["deaths"] = deaths.TotalDeathsCount();
+  state["coins"] = game.Get<IMoneyService>().Money();
+  state["experience"] = game.Get<IExperienceService>().Experience();
+}
+
 Json ReadState(HeadlessGame& game) {
   Json state;
   state["time"] = Rounded(game.GetWorld().Time());
+  state["window"] = VisibleWindow(game);
+  state["input"] = HudTakesInput(game);
+  if (IsInGame(game)) ReadPlay(game, state);
   state["objects"] = game.GetWorld().ObjectCount();
   state["errors"] = game.ErrorCount();
   return state;

@@ -7,6 +7,8 @@
 #include "engine/tween/tweens.h"
 #include "puppet/behaviours/movement.h"
 #include "puppet/commands/command_execution.h"
+#include "screens/hud/game_window_mediator.h"
+#include "screens/hud/ui_hub.h"
 #include "weapons/cameras/camera_services.h"
 #include "weapons/effects/hit_listener.h"
 
@@ -24,7 +26,8 @@ constexpr float kShakeRandomness = 90;
 
 }  // namespace
 
-void DefaultAttack::Construct(ICameraService& cameraService) {
+void DefaultAttack::Construct(ICameraService& cameraService, UIHub& uiHub) {
+  _uiHub = &uiHub;
   _cameraService = &cameraService;
   _followCamera = cameraService.Virtual();
 }
@@ -61,6 +64,9 @@ void DefaultAttack::DestroyThrown() {
 void DefaultAttack::SetStunned(bool stunned) {
   if (stunned == std::exchange(_stunned, stunned)) return;
   if (_followCamera) _followCamera->SetEnabled(!stunned);
+  if (GameWindowMediator* hud = _uiHub->Game()) {
+    stunned ? hud->ShowDamageIndicator() : hud->HideDamageIndicator();
+  }
 }
 
 void AttackComponent::Construct(IPuppetHitListener& hitListener, ICameraService& cameraService) {

@@ -11,6 +11,7 @@ class ICameraService;
 class IPuppetHitListener;
 class LookAt;
 class PuppetCommandExecution;
+class UIHub;
 class VirtualCamera;
 
 // One way of striking back at the player.
@@ -26,7 +27,7 @@ class BaseAttack : public Component {
 // Throws something at the camera, which shakes while the HUD flashes.
 class DefaultAttack final : public LateInjectable<BaseAttack> {
  public:
-  void Construct(ICameraService& cameraService);
+  void Construct(ICameraService& cameraService, UIHub& uiHub);
   void OnDestroy() override { CleanUp(); }
 
   Tween Attack() override;
@@ -46,6 +47,7 @@ class DefaultAttack final : public LateInjectable<BaseAttack> {
   void SetStunned(bool stunned);
 
   ICameraService* _cameraService = nullptr;
+  UIHub* _uiHub = nullptr;
   Ref<VirtualCamera> _followCamera;
   Ref<SceneObject> _throwInstance;
   bool _stunned = false;

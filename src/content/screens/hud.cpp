@@ -1,0 +1,106 @@
+#include "content/screens/hud.h"
+
+#include "core/widgets/cycling_animations.h"
+#include "core/widgets/endless_animations.h"
+#include "core/widgets/progress_bars.h"
+#include "screens/hud/game_window.h"
+#include "screens/hud/game_window_mediator.h"
+#include "screens/hud/gift_progress_bar.h"
+#include "screens/hud/hud_widgets.h"
+#include "screens/tutorials/tutorial_button.h"
+#include "weapons/input/input_source.h"
+
+namespace smithereens {
+namespace {
+
+void AddHealthBar(UiNode widgets) {
+  const UiNode health = widgets.Child("Health", {238, 58, 502, 108, Anchor::Top});
+  auto& bar = health.Add<FillProgressBar>();
+  bar.fillImage = AddBar(health, "Track", {316, 76, 424, 72}, Palette::kAlert);
+  bar.progress = 1;
+  health.Add<HealthProgressBar>().bar = bar;
+  AddIcon(health, "heart", {238, 58, 108, 108});
+}
+
+void AddGiftBar(UiNode widgets) {
+  const UiNode gift = widgets.Child("Gift", {351, 156, 381, 80, Anchor::Top});
+  const auto fill = AddBar(gift, "Track", {351, 172, 318, 44}, Palette::kNeutral);
+  fill.Transform().SetSizeDelta({0, fill.Box().height});
+  AddIcon(gift, "gift", {652, 156, 80, 80});
+
+  auto& view = gift.Add<LocationPlusCharacterProgressBarView>();
+  view.group = gift.Add<CanvasGroup>();
+  view.progressFill = fill;
+  gift.Add<LocationPlusCharacterProgressBar>().view = view;
+}
+
+void AddCoinCounter(UiNode widgets) {
+  const UiNode coins = widgets.Child("Coins", {764, 60, 280, 104, Anchor::TopRight});
+  AddImage(coins, "Pill", {804, 72, 240, 80}, Skins::Outlined({Palette::kWell}));
+  AddIcon(coins, "coin", {764, 60, 104, 104});
+
+  auto& view = coins.Add<MoneyWidgetView>();
+  view.moneyScalePart = coins;
+  view.moneyText = AddText(coins, "Amount", {870, 72, 160, 80}, "", LightText(56));
+  coins.Add<MoneyWidget>().view = view;
+}
+
+void AddRestartButton(UiNode buttons, GameWindowMediator& mediator) {
+  AddIconButton(buttons, "Restart", {904, 196, 140, 140, Anchor::TopRight}, Palette::kNeutral,
+                "restart")
+      .Add<RestartButton>()
+      .mediator = mediator;
+}
+
+}  // namespace
+
+DrawWindowOpenButtonView& AddAttentionAnimation(const UiButton& button) {
+  // The finger comes from the middle of the screen, so that it stays in view.
+  const Vec2 center = button.Box().Center();
+  const float inwards = center.x > kScreenBox.width / 2 ? -1 : 1;
+  const UiNode reach =
+      button.Child("Attention", UiBox::Around(center + Vec2(inwards * 110, 100), 170, 170));
+  reach.Turn(inwards * -45);
+  const auto finger = AddIcon(reach, "hand", reach.Box().Inset(0));
+  finger->SetAlpha(0);
+
+  auto& view = button.Add<DrawWindowOpenButtonView>();
+  view.finger = finger;
+  view.tapAnimation = finger.Add<TapAnimation>();
+  view.endlessBounce = button.Add<EndlessBounce>();
+  view.endlessBounce->target = button;
+  view.endlessBounce->period = 0.6f;
+  view.endlessBounce->maxValue = 0.2f;
+  view.endlessBounce->bounceFromStart = false;
+  return view;
+}
+
+void BuildGameWindow(SceneObject& root) {
+  root.SetName("GameWindow");
+  const UiNode screen = SetUpCanvas(root, CanvasOrder::Hud);
+  auto& window = root.Add<GameWindow>();
+  auto& mediator = root.Add<GameWindowMediator>();
+  auto& view = root.Add<GameWindowView>();
+  window.windowMediator = mediator;
+  mediator.view = view;
+
+  window.inputSource = AddHitArea(screen, "InputSurface", kScreenBox).Add<InputSource>();
+  const auto hud = AddGroup(screen, "Hud");
+  mediator.damageIndicator = AddDamageFlash(hud);
+
+  const UiNode safeArea = AddSafeArea(hud);
+  const auto widgets = AddGroup(safeArea, "Widgets");
+  AddHealthBar(widgets);
+  AddGiftBar(widgets);
+  AddCoinCounter(widgets);
+
+  const auto buttons = AddGroup(safeArea, "Buttons");
+  AddRestartButton(buttons, mediator);
+  AddSettings(buttons, mediator);
+
+  view.windowGroup = hud;
+  view.widgetsGroup = widgets;
+  view.buttonsGroup = buttons;
+}
+
+}  // namespace smithereens

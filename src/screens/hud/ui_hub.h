@@ -1,0 +1,20 @@
+#pragma once
+
+namespace smithereens {
+
+class GameWindowMediator;
+class IUIContainer;
+
+// The way to a window's mediator for code that holds no reference to it. Each accessor gives null
+// until that mediator has started.
+class UIHub {
+ public:
+  explicit UIHub(IUIContainer& uiContainer) : _uiContainer(uiContainer) {}
+
+  GameWindowMediator* Game() const;
+
+ private:
+  IUIContainer& _uiContainer;
+};
+
+}  // namespace smithereens

@@ -1,0 +1,42 @@
+#include "screens/tutorials/tutorial_button.h"
+
+#include "core/widgets/cycling_animations.h"
+#include "core/widgets/endless_animations.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
+
+namespace smithereens {
+namespace {
+
+constexpr float kFingerFade = 0.35f;  // Seconds.
+
+}  // namespace
+
+void DrawWindowOpenButtonView::RunFingerAttentionAnimation(bool state) {
+  FadeTo(*finger, state ? 1 : 0, kFingerFade).Link(*this);
+  state ? tapAnimation->StartAnimation() : tapAnimation->StopAnimation();
+}
+
+void DrawWindowOpenButtonView::RunBounceAnimation(bool state) {
+  state ? endlessBounce->Run() : endlessBounce->Stop(true);
+}
+
+void TutorialButton::ShowTutorial() {
+  if (_tutorialActive) return;
+  SetTutorialActive(true);
+  TryStartTutorial(*this);
+}
+
+void TutorialButton::HideTutorial() {
+  if (!_tutorialActive) return;
+  SetTutorialActive(false);
+  OnHideTutorial(*this);
+}
+
+void TutorialButton::SetTutorialActive(bool active) {
+  _tutorialActive = active;
+  view->RunBounceAnimation(active);
+  view->RunFingerAttentionAnimation(active);
+}
+
+}  // namespace smithereens

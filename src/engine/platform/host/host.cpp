@@ -17,7 +17,8 @@ void GiveFocus(World& world, bool hasFocus) {
 
 }  // namespace
 
-Host::Host(Platform platform, std::uint64_t seed) : _platform(platform), _world(platform.clock, seed) {
+Host::Host(Platform platform, std::uint64_t seed)
+    : _platform(platform), _world(platform.clock, seed) {
   _drawGame = Attach(_world);
   _platform.BindInto(_director.AppContainer());
   _director.AppContainer().BindInstance<ModalOverlay>(*this);

@@ -12,7 +12,7 @@ namespace smithereens {
 namespace {
 
 constexpr Color kBars = Rgb(0x150B2B);
-constexpr double kNap = 0.05;  // Seconds between looks at the events while there is no focus.
+constexpr double kNap = 0.1;  // Seconds between looks at the events while there is no focus.
 
 volatile std::sig_atomic_t signalled = 0;
 

@@ -10,6 +10,7 @@
 namespace smithereens {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -49,6 +50,12 @@ TEST_F(AnalyticsTest, TheGamesEventsCarryTheirParametersInOrder) {
                   "photo_use_old level=7 play_time=0 count=0",
                   MatchesRegex("level_finish level_number=1 level_count=1 level_random=false "
                                "result= time=[0-9]+ progress=0.0")));
+}
+
+TEST_F(AnalyticsTest, AKnockOutIsReported) {
+  StartWithTheGamesScene();
+  game.Run("start\nattack 30");
+  EXPECT_THAT(DescribeEvents(), Contains("doll amount_dead=1 dead_weapon=Tap amount_revival=0"));
 }
 
 TEST_F(AnalyticsTest, TheSecondNetworkGetsEarlyEventsOnceItHasStarted) {

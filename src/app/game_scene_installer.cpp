@@ -35,6 +35,7 @@
 #include "weapons/cameras/scene_cameras.h"
 #include "weapons/catalogue/armoury.h"
 #include "weapons/catalogue/weapon_factories.h"
+#include "weapons/drawn/draw_data_provider.h"
 #include "weapons/effects/reward_effects.h"
 #include "weapons/input/finger_input.h"
 #include "weapons/input/gestures.h"
@@ -97,6 +98,7 @@ void GameSceneInstaller(Container& container) {
       .Eager();
   container.Bind<WeaponUnlockService>().AlsoAs<IWeaponUnlockService>().Eager();
   container.Bind<NewWeaponKeeper>().AlsoAs<INewWeaponKeeper>().WithSteps();
+  container.Bind<DrawDataProvider>().AlsoAs<IDrawDataSetter, IDrawDataGetter>().Eager();
 
   // The puppet, its death and its revival.
   container.Bind<PuppetInfo>().AlsoAs<IPuppetInfo>().WithSteps();

@@ -61,7 +61,7 @@ PointProvider& AddStop(SceneObject& road, Vec3 position) {
   stop.Add<RoadPoint>();
   using enum PuppetCommandType;
   stop.Add<LogicPoint>().commands = {
-      PlayIdleAnimation, LookAtTheCamera, PlayRandomAnimation, Wait, PlayIdleAnimation, Wait, Wait,
+      PlayIdleAnimation, LookAtTheCamera, PlayRandomAnimation, Wait, PlayIdleAnimation, Wait,
       MoveToNextPoint};
 
   auto& trigger = stop.Add<BoxCollider>();

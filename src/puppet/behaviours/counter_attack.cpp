@@ -93,6 +93,7 @@ void AttackComponent::Update() {
 void AttackComponent::Interrupt() {
   if (!_attacking.IsActive()) return;
   _attacking.Kill();
+  lookAt->Stop();
   attack->CleanUp();
   EndAttack();
 }

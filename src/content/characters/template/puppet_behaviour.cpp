@@ -83,7 +83,7 @@ AttackComponent& AddCounterAttack(SceneObject& behaviour, PuppetRoot& puppet, Sc
   attack.lookAt = puppet.lookAt;
   attack.loseBalance = behaviour.Get<LoseBalanceEvent>();
   attack.restoreBalance = behaviour.Get<BalanceRestoreEvent>();
-  attack.attackCooldown = 10;  // Long enough to reach another stop between two throws.
+  attack.attackCooldown = 8;  // Long enough to reach another stop between two throws.
   return attack;
 }
 

@@ -1,6 +1,7 @@
 #include "content/characters/template/speech_bubble.h"
 
 #include "content/ui/kit.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/placement.h"
 #include "puppet/face/speech.h"
 
@@ -11,23 +12,24 @@ constexpr UiBox kBalloonBox{280, 480, 520, 128};
 constexpr float kTailHeight = 48;
 constexpr float kPadding = 44;  // Beside the words.
 
-// Fits the bubble to its line, and pops it up as it fades in.
+// Fits the bubble to its line, pops it up as it fades in, and keeps its tail over the speaker.
 class BubbleShape final : public Component {
  public:
   void LateUpdate() override {
-    const float alpha = bubble->group->alpha;
-    if (alpha == _alpha) return;
+    if (!bubble->IsActive() || !follow->camera) return;
     const float width = bubble->replica->PreferredWidth() + 2 * kPadding;
     auto& rect = Object().Get<RectTransform>();
     rect.SetSizeDelta({width, rect.SizeDelta().y});
-    Object().SetLocalScale(Vec3(Lerp(0.5f, 1.f, Eased(Ease::OutBack, alpha))));
-    _alpha = alpha;
+    Object().SetLocalScale(Vec3(Lerp(0.5f, 1.f, Eased(Ease::OutBack, bubble->group->alpha))));
+
+    const Vec2 head = rect.ScreenToLocal(follow->camera->WorldToScreen(follow->target->Position()));
+    const float reach = std::max(0.f, width / 2 - 2 * kPadding);
+    tail->SetAnchoredPosition({std::clamp(head.x, -reach, reach), tail->AnchoredPosition().y});
   }
 
   Ref<SpeechBubble> bubble;
-
- private:
-  float _alpha = 0;
+  Ref<FollowWorldPoint> follow;
+  Ref<RectTransform> tail;
 };
 
 // The second figure hides the balloon's outline where the two meet.
@@ -40,7 +42,17 @@ Figures MakeTail() {
                       {.points = {{-26, 14}, {-21, -3}, {21, -3}, {36, 14}}, .center = {0, 5}}});
 }
 
-SpeechBubble& AddBubble(UiNode screen) {
+FollowWorldPoint& FollowHead(SceneObject& bubble, const CharacterModel& model) {
+  const RigPart head = LayOutRig(model.proportions)[static_cast<std::size_t>(BodyPart::Head)];
+  auto& follow = bubble.Add<FollowWorldPoint>();
+  follow.target = model.segments[static_cast<std::size_t>(BodyPart::Head)];
+  follow.worldOffset = kUp * (model.top - head.center.y);
+  follow.margins = {{24, 300}, {24, 250}};  // Clear of the HUD's bars.
+  follow.smoothing = 0.12f;
+  return follow;
+}
+
+SpeechBubble& AddBubble(UiNode screen, const CharacterModel& model) {
   UiBox box = kBalloonBox;
   box.height += kTailHeight;
   const UiNode node = screen.Child("Bubble", box);
@@ -50,23 +62,19 @@ SpeechBubble& AddBubble(UiNode screen) {
   balloon.anchor = Anchor::Fill;
   AddImage(node, "Balloon", balloon, Skins::Outlined({kWhite}, 44));
   const Vec2 tailRoot = kBalloonBox.Center() + Vec2(0, kBalloonBox.height / 2);
-  AddImage(node, "Tail", UiBox::Around(tailRoot, 80, 2 * kTailHeight), MakeTail());
+  const UiNode tail =
+      AddImage(node, "Tail", UiBox::Around(tailRoot, 80, 2 * kTailHeight), MakeTail());
 
   auto& bubble = node.Add<SpeechBubble>();
   bubble.replica = AddText(node, "Replica", balloon.Inset(16), "", DarkText(50));
   bubble.group = node.Add<CanvasGroup>();
   bubble.group->alpha = 0;
-  node.Add<BubbleShape>().bubble = bubble;
-  return bubble;
-}
 
-void FollowHead(SceneObject& bubble, const CharacterModel& model) {
-  const RigPart head = LayOutRig(model.proportions)[static_cast<std::size_t>(BodyPart::Head)];
-  auto& follow = bubble.Add<FollowWorldPoint>();
-  follow.target = model.segments[static_cast<std::size_t>(BodyPart::Head)];
-  follow.worldOffset = kUp * (model.top - head.center.y);
-  follow.margins = {{24, 300}, {24, 250}};  // Clear of the HUD's bars.
-  follow.smoothing = 0.12f;
+  auto& shape = node.Add<BubbleShape>();
+  shape.bubble = bubble;
+  shape.follow = FollowHead(node.Object(), model);
+  shape.tail = tail;
+  return bubble;
 }
 
 }  // namespace
@@ -75,8 +83,7 @@ SceneObject& AddSpeech(SceneObject& puppet, const CharacterModel& model) {
   SceneObject& speech = puppet.AddChild("Speech");
   const auto screen = SetUpCanvas(speech, CanvasOrder::SpeechBubble);
   screen->receivesInput = false;
-  SpeechBubble& bubble = AddBubble(screen);
-  FollowHead(bubble.Object(), model);
+  SpeechBubble& bubble = AddBubble(screen, model);
   speech.Add<IdleSpeechBubbleInvoke>().bubble = bubble;
   speech.Add<ActiveSpeechBubbleInvoke>().bubble = bubble;
   return speech;

@@ -2,6 +2,7 @@
 
 #include "app/game_scene_bootstrap.h"
 #include "app/windows_path_provider.h"
+#include "content/screens/hud.h"
 #include "core/flow/di_factory.h"
 #include "core/flow/late_injection.h"
 #include "core/flow/level_commands.h"
@@ -39,6 +40,8 @@
 #include "weapons/effects/reward_effects.h"
 #include "weapons/input/finger_input.h"
 #include "weapons/input/gestures.h"
+#include "weapons/ranged/aim_marker.h"
+#include "weapons/ranged/ammunition.h"
 
 namespace smithereens {
 namespace {
@@ -66,6 +69,7 @@ void GameSceneInstaller(Container& container) {
   container.BindFromScene<UiCamera>();
   FXServiceInstaller(container);
   CameraServiceInstaller(container);
+  PointerServiceInstaller(container, BuildAimMarker);
   EventSystemInstaller(container);
 
   // Windows.
@@ -92,6 +96,7 @@ void GameSceneInstaller(Container& container) {
   container.Bind<WeaponService>().AlsoAs<IWeaponService>().Eager();
   container.Bind<WeaponFactory>().AlsoAs<IWeaponFactory>().Eager();
   container.Bind<WeaponPathProvider>().AlsoAs<IWeaponPathProvider>().Eager();
+  container.Bind<AmmunitionFactory>().AlsoAs<IAmmunitionFactory>().Eager();
   container.Bind<AmmunitionPathProvider>().AlsoAs<IAmmunitionPathProvider>().Eager();
   container.Bind<PuppetHitListener>()
       .AlsoAs<IPuppetHitListener, IExtendedPuppetHitListener>()

@@ -12,6 +12,9 @@ class GameWindowMediator;
 void BuildGameWindow(SceneObject& root);
 void BuildKOWindow(SceneObject& root);
 
+// The sight of the weapons that fire while the finger holds.
+void BuildAimMarker(SceneObject& root);
+
 // The parts of the HUD.
 DamageIndicator& AddDamageFlash(UiNode screen);
 void AddSettings(UiNode buttons, GameWindowMediator& mediator);

@@ -1,0 +1,69 @@
+#include "weapons/ranged/impacts.h"
+
+#include <utility>
+
+#include "core/helpers/layers.h"
+#include "core/helpers/object_extensions.h"
+#include "engine/particles/particle_system.h"
+#include "puppet/effects/fx_factory.h"
+#include "weapons/ranged/ammunition.h"
+
+namespace smithereens {
+namespace {
+
+Task<> DestroyAfter(Task<> wait, Ref<SceneObject> target) {
+  co_await std::move(wait);
+  if (target) target->Destroy();
+}
+
+}  // namespace
+
+void RotateUntilCollision::Update() {
+  if (NeedRotate) rotatePart->Rotate(AngleAxis(rotateSpeed, rotateDirection));
+}
+
+void RotateUntilCollision::AfterCollision(const Collision& collision) {
+  NeedRotate = false;
+  if (needLastRotation) rotatePart->SetForward(-collision.contacts.front().normal);
+}
+
+void StopMoveAfterCollision::AfterCollision(const Collision&) { move->NeedMove = false; }
+
+void AttachAfterCollision::AfterCollision(const Collision& collision) {
+  if (std::exchange(_spent, true)) return;
+  root->SetParent(collision.object.Get());
+  body->SetKinematic(true);
+  Destroy();
+}
+
+void SetIgnoreAllLayerAfterCollision::AfterCollision(const Collision&) {
+  EngineExtensions::SetLayerRecursively(*root, LayerUtility::IgnoreAll());
+}
+
+void StopParticleEmissionAfterCollision::AfterCollision(const Collision&) {
+  particleSystem->Stop();
+}
+
+void SpawnFxAfterCollision::AfterCollision(const Collision& collision) {
+  if (glm::length(collision.impulse) < minCollisionPowerForSpawn) return;
+  const ContactPoint& contact = collision.contacts.front();
+  _effects->Spawn(id, contact.point, contact.normal);
+}
+
+void SpawnFxAfterDamageWithCooldown::AfterDamageWithCooldown(Vec3 position) {
+  _effects->Spawn(id, position);
+}
+
+void SpawnFxAfterPuppetTap::PuppetTapListener(Vec3 worldTap) { _effects->Spawn(id, worldTap); }
+
+void DestroyAfterCollision::AfterCollision(const Collision&) {
+  StartRoutine(DestroyAfter(Delay(delay), root));
+}
+
+void DestroyAfterDamageWithDelay::OnDamage(Vec3) {
+  if (target) target->Destroy();
+}
+
+void DestroyAfterDelay::Start() { StartRoutine(DestroyAfter(Delay(delay), target)); }
+
+}  // namespace smithereens

@@ -30,6 +30,7 @@ struct SkeletonStyle {
   Paint paint = 0xFFF8E6;
   std::optional<Paint> stripes;  // On the long bones and ribs.
   float thickness = 0.036f;      // The radius of a long bone.
+  float handSize = 1;
   Vec3 skullRadii{0.6f, 0.55f, 0.55f};
   float skullHeight = 0;  // Above the head's centre.
   Shape skull;            // In place of the usual one, with those radii and about the origin.

@@ -126,7 +126,7 @@ void CutFace(CharacterGeometry& geometry, const CharacterDescription& character,
 void FitPhoto(CharacterGeometry& geometry, const CharacterDescription& character) {
   const FaceStyle& face = character.face;
   const float height =
-      2.25f * std::max(character.skeleton.skullRadii.y, character.skeleton.skullRadii.x);
+      2.05f * std::max(character.skeleton.skullRadii.y, character.skeleton.skullRadii.x);
   const Vec2 centre(0, Lerp(face.eyeCenter.y, face.mouthHeight, 0.3f));
   const auto bow = [](Vec2 p) {
     return kPhotoCurve * (p.x * p.x * kPhotoAspect + p.y * p.y * 0.7f);

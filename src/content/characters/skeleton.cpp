@@ -31,7 +31,8 @@ Shape Forearm(Proportions::Limb limb, const SkeletonStyle& style) {
   for (float angle : {-30.f, 0.f, 30.f, 82.f}) {
     hand += Capsule({0, -0.05f, 0}, {0, -0.145f, 0}, 0.018f, 0.024f, 5).Turned(0, 0, angle);
   }
-  return LongBone(limb.length - 0.06f, style) + hand.At(0, -limb.length).Painted(style.paint);
+  return LongBone(limb.length - 0.06f, style) +
+         hand.Scaled(style.handSize).At(0, -limb.length).Painted(style.paint);
 }
 
 Shape Foot(const Proportions& p) {

@@ -15,16 +15,25 @@ void SetTrunk(CharacterDescription& character, const Outline& profile, float dep
               Paint pelvis) {
   const float waist = character.proportions.WaistHeight();
   const Outline whole = Smooth(profile, 2);
-  const auto above = std::ranges::find_if(whole, [&](Vec2 point) { return point.y > waist; });
-  const Vec2 seam = Lerp(above[-1], *above, InverseLerp(above[-1].y, above->y, waist));
+  const auto firstAbove = [&](float height) {
+    return std::ranges::find_if(whole, [=](Vec2 point) { return point.y > height; });
+  };
+  const auto radiusAt = [&](float height) {
+    const auto next = firstAbove(height);
+    return Lerp(next[-1].x, next->x, InverseLerp(next[-1].y, next->y, height));
+  };
+  const auto above = firstAbove(waist);
+  const Vec2 seam(radiusAt(waist), waist);
 
   // Each half reaches into the other with a dome, which fills the gap when the waist bends.
   const auto dome = [&](float direction, float room) {
-    const float height = direction * std::min(seam.x * 0.6f, room * 0.5f);
-    return Outline{seam,
-                   {seam.x * 0.9f, waist + height * 0.1f},
-                   {seam.x * 0.65f, waist + height * 0.8f},
-                   {0, waist + height}};
+    const float reach = direction * std::min(seam.x * 0.8f, room * 0.55f);
+    Outline cap{seam};
+    for (Vec2 share : {Vec2(0.95f, 0.35f), {0.72f, 0.8f}, {0, 1}}) {
+      const float height = waist + reach * share.y;
+      cap.emplace_back(share.x * std::min(seam.x, radiusAt(height)), height);
+    }
+    return cap;
   };
   Outline lower(whole.begin(), above);
   std::ranges::copy(dome(1, whole.back().y - waist), std::back_inserter(lower));

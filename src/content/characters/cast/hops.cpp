@@ -59,7 +59,7 @@ CharacterDescription DescribeHops() {
             .mouthHeight = -0.235f,
             .mouthRadius = 0.2f,
             .teeth = Teeth::Buck};
-  c.skeleton = {.paint = 0xFFB868, .skullRadii = {0.54f, 0.48f, 0.47f}};
+  c.skeleton = {.paint = 0xFFB868, .handSize = 0.7f, .skullRadii = {0.54f, 0.48f, 0.47f}};
   c.head.bones = Shape{Rod({}, {0, 0.46f, 0}, 0.034f), Ball(0.045f).At(0.03f, 0.46f).Paired()}
                      .Turned(0, 0, -11)
                      .At(0.225f, 0.4f)
@@ -69,9 +69,11 @@ CharacterDescription DescribeHops() {
   SetTrunk(c,
            {{0, 0.54f}, {0.3f, 0.62f}, {0.42f, 0.88f}, {0.35f, 1.2f}, {0.22f, 1.44f}, {0, 1.53f}},
            0.92f, kFur, kFur);
-  const Paint belly = Matt(0xFFD4E0);
-  c.chest.Draw(Fill(Arc({0.24f, 0.26f}, 0, 180, 10)).At(0, p.WaistHeight()).Painted(belly));
-  c.pelvis.Draw(Fill(Arc({0.24f, 0.26f}, 180, 360, 10)).At(0, p.WaistHeight()).Painted(belly));
+  for (auto [part, from] : {std::pair{&c.chest, -20.f}, {&c.pelvis, 160.f}}) {
+    part->Draw(Fill(Arc({0.24f, 0.26f}, from, from + 220, 11))
+                   .At(0, p.WaistHeight())
+                   .Painted(Matt(0xFFD4E0)));
+  }
   c.chest.trim = BowTie(0.22f, 0x3D9BF5).At(0, 1.35f, -0.3f);
   c.pelvis.props = {Ball(0.18f).At(0, 0.8f, 0.45f).Painted(kFur)};
 

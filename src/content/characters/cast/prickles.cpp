@@ -49,7 +49,7 @@ CharacterDescription DescribePrickles() {
                                           .upperArm = {0.34f, 0.145f},
                                           .forearm = {0.3f, 0.15f},
                                           .head = {0.52f, 0.6f},
-                                          .armSpread = 62};
+                                          .armSpread = 44};
 
   c.head.skin = Ribbed(Bulb(
       {{0, -0.74f}, {0.42f, -0.62f}, {0.56f, -0.25f}, {0.56f, 0.2f}, {0.38f, 0.6f}, {0, 0.75f}}, 1,
@@ -93,13 +93,13 @@ CharacterDescription DescribePrickles() {
   // The forearm turns up at its end, as a saguaro's does.
   c.arm.upper.skin = Sausage(p.upperArm, 0.145f, kFlesh);
   const Path elbow =
-      SmoothPath({{0, 0, 0}, {0.02f, -0.16f, 0}, {0.19f, -0.26f, 0}, {0.46f, -0.17f, 0}}, 2);
+      SmoothPath({{0, 0, 0}, {0.02f, -0.16f, 0}, {0.18f, -0.28f, 0}, {0.44f, -0.25f, 0}}, 2);
   c.arm.lower.skin = Tube(elbow, 0.145f, 0.175f).Painted(kFlesh);
   c.skeleton.forearm = Shape{Tube(elbow, 0.036f), Ball(0.048f).At(elbow.back() + kUp * 0.03f),
                              Ball(0.048f).At(elbow.back() - kUp * 0.03f)}
                            .Painted(c.skeleton.paint);
   Bristle(c.arm.upper, {{20, -0.2f}});
-  for (Vec2 at : {Vec2(0.3f, -0.22f), {0.58f, -0.2f}, {0.03f, -0.32f}})
+  for (Vec2 at : {Vec2(0.3f, -0.26f), {0.56f, -0.28f}, {0.03f, -0.32f}})
     c.arm.lower.Stick(Spines(), at);
   c.leg = {{Sausage(p.thigh, 0.085f, kRoot)},
            {Sausage(p.shin, 0.08f, kRoot)},

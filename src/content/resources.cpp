@@ -20,6 +20,7 @@ void RegisterResources(TemplateLibrary& library) {
 
   // "windows/".
   library.Register("windows/game_window", BuildGameWindow);
+  library.Register("windows/draw_window", BuildDrawWindow);
   library.Register("windows/ko_window", BuildKOWindow);
 }
 

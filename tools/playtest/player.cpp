@@ -12,6 +12,7 @@
 #include "progression/locations/location_manager.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "weapons/catalogue/weapon_services.h"
+#include "weapons/drawn/draw_data_provider.h"
 #include "weapons/input/finger_input.h"
 #include "weapons/input/input_source.h"
 
@@ -53,7 +54,22 @@ Id ParseId(const std::string& name) {
   throw Error("\"{}\" is not a {}", name, TypeOf<Id>()->name);
 }
 
+// A hammer, as the draw window would hand it over: canvas units from the screen's centre.
+std::vector<Vec3> SampleStroke() {
+  constexpr Vec3 kCorners[] = {{0, -340, 0},  {0, 140, 0},   {-190, 140, 0}, {-190, 340, 0},
+                               {190, 340, 0}, {190, 140, 0}, {50, 140, 0}};
+  constexpr int kPointsPerSide = 8;
+  std::vector<Vec3> points{kCorners[0]};
+  for (std::size_t side = 1; side < std::size(kCorners); ++side) {
+    for (int point = 1; point <= kPointsPerSide; ++point) {
+      points.push_back(Lerp(kCorners[side - 1], kCorners[side], 1.f * point / kPointsPerSide));
+    }
+  }
+  return points;
+}
+
 void UseWeapon(HeadlessGame& game, WeaponId id) {
+  if (id == WeaponId::DrawWeapon) game.Get<IDrawDataSetter>().SetDrawCoordinates(SampleStroke());
   game.Get<IWeaponUnlockService>().UnlockFree(id);
   game.Get<IWeaponService>().Select(id);
 }

@@ -3,11 +3,16 @@
 #include "core/widgets/cycling_animations.h"
 #include "core/widgets/endless_animations.h"
 #include "core/widgets/progress_bars.h"
+#include "screens/drawing/draw_window.h"
 #include "screens/hud/game_window.h"
 #include "screens/hud/game_window_mediator.h"
 #include "screens/hud/gift_progress_bar.h"
 #include "screens/hud/hud_widgets.h"
+#include "screens/tutorials/draw_button_tutorial.h"
+#include "screens/tutorials/input_tutorial.h"
 #include "screens/tutorials/tutorial_button.h"
+#include "screens/tutorials/tutorials_controller.h"
+#include "screens/weapon_bar/weapon_bar_mediator.h"
 #include "weapons/input/input_source.h"
 
 namespace smithereens {
@@ -52,6 +57,14 @@ void AddRestartButton(UiNode buttons, GameWindowMediator& mediator) {
       .mediator = mediator;
 }
 
+void AddDrawButton(UiNode buttons) {
+  const UiButton button = AddIconButton(buttons, "Draw", {876, 916, 168, 184, Anchor::Right},
+                                        Palette::kNeutral, "draw", "DRAW");
+  auto& open = button.Add<DrawWindowOpenButton>();
+  open.view = AddAttentionAnimation(button);
+  buttons.Add<DrawButtonTutorial>().button = open;
+}
+
 }  // namespace
 
 DrawWindowOpenButtonView& AddAttentionAnimation(const UiButton& button) {
@@ -86,6 +99,7 @@ void BuildGameWindow(SceneObject& root) {
 
   window.inputSource = AddHitArea(screen, "InputSurface", kScreenBox).Add<InputSource>();
   const auto hud = AddGroup(screen, "Hud");
+  hud.Add<GameWindowTutorialsController>().inputTutorials = AddInputHints(hud);
   mediator.damageIndicator = AddDamageFlash(hud);
 
   const UiNode safeArea = AddSafeArea(hud);
@@ -97,6 +111,8 @@ void BuildGameWindow(SceneObject& root) {
   const auto buttons = AddGroup(safeArea, "Buttons");
   AddRestartButton(buttons, mediator);
   AddSettings(buttons, mediator);
+  AddDrawButton(buttons);
+  root.Add<GameWindowActivity>().barMediator = AddWeaponBar(buttons);
 
   view.windowGroup = hud;
   view.widgetsGroup = widgets;

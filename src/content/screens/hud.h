@@ -4,12 +4,15 @@
 
 namespace smithereens {
 
+class BaseInputTutorial;
 class DamageIndicator;
 class DrawWindowOpenButtonView;
 class GameWindowMediator;
+class WeaponBarMediator;
 
 // The templates of the windows of play.
 void BuildGameWindow(SceneObject& root);
+void BuildDrawWindow(SceneObject& root);
 void BuildKOWindow(SceneObject& root);
 
 // The sight of the weapons that fire while the finger holds.
@@ -17,6 +20,8 @@ void BuildAimMarker(SceneObject& root);
 
 // The parts of the HUD.
 DamageIndicator& AddDamageFlash(UiNode screen);
+std::vector<Ref<BaseInputTutorial>> AddInputHints(UiNode screen);
+WeaponBarMediator& AddWeaponBar(UiNode buttons);
 void AddSettings(UiNode buttons, GameWindowMediator& mediator);
 
 // The bounce and the tapping finger of a button at the side of the screen.

@@ -4,6 +4,8 @@
 #include "puppet/body/puppet_body.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "screens/hud/game_window_mediator.h"
+#include "screens/weapon_bar/weapon_bar_mediator.h"
+#include "weapons/effects/hit_listener.h"
 #include "weapons/input/finger_input.h"
 #include "weapons/input/input_source.h"
 
@@ -42,6 +44,18 @@ void GameWindow::IgnorePuppetBodyDamage(bool state) {
   if (PuppetBody* body = _puppetInfo ? _puppetInfo->PuppetBody() : nullptr) {
     body->IgnoreDamage(state);
   }
+}
+
+void GameWindowActivity::Start() {
+  Listen(_hitListener->OnPuppetHit, [this](int) { CountHit(); });
+}
+
+void GameWindowActivity::HideUI() { barMediator->HideBar(); }
+
+void GameWindowActivity::CountHit() {
+  if (!barMediator->IsBarActive() || ++_hitCount < hitCountForHideUi) return;
+  HideUI();
+  _hitCount = 0;
 }
 
 }  // namespace smithereens

@@ -10,7 +10,9 @@ namespace smithereens {
 class GameWindowMediator;
 class InputServiceWithInputSource;
 class InputSource;
+class IPuppetHitListener;
 class IPuppetInfo;
+class WeaponBarMediator;
 
 // A component below the HUD that is told of its every show and hide.
 class IWindowElement {
@@ -36,6 +38,23 @@ class GameWindow final : public BaseCameraWindow {
  private:
   IPuppetInfo* _puppetInfo = nullptr;
   std::optional<std::vector<Ref<IWindowElement>>> _windowElements;
+};
+
+// Gets the open weapon bar out of the way once the fight is on.
+class GameWindowActivity final : public Component {
+ public:
+  void Construct(IPuppetHitListener& hitListener) { _hitListener = &hitListener; }
+  void Start() override;
+  void HideUI();
+
+  Ref<WeaponBarMediator> barMediator;
+  int hitCountForHideUi = 1;
+
+ private:
+  void CountHit();
+
+  IPuppetHitListener* _hitListener = nullptr;
+  int _hitCount = 0;  // While the bar was open.
 };
 
 }  // namespace smithereens

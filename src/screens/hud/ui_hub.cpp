@@ -1,9 +1,11 @@
 #include "screens/hud/ui_hub.h"
 
 #include "screens/hud/game_window_mediator.h"
+#include "screens/weapon_bar/weapon_bar_mediator.h"
 
 namespace smithereens {
 
 GameWindowMediator* UIHub::Game() const { return _uiContainer.Get<GameWindowMediator>(); }
+WeaponBarMediator* UIHub::WeaponBar() const { return _uiContainer.Get<WeaponBarMediator>(); }
 
 }  // namespace smithereens

@@ -4,6 +4,7 @@ namespace smithereens {
 
 class GameWindowMediator;
 class IUIContainer;
+class WeaponBarMediator;
 
 // The way to a window's mediator for code that holds no reference to it. Each accessor gives null
 // until that mediator has started.
@@ -12,6 +13,7 @@ class UIHub {
   explicit UIHub(IUIContainer& uiContainer) : _uiContainer(uiContainer) {}
 
   GameWindowMediator* Game() const;
+  WeaponBarMediator* WeaponBar() const;
 
  private:
   IUIContainer& _uiContainer;

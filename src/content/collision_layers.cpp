@@ -17,6 +17,7 @@ void ConfigureCollisionLayers(Physics& physics) {
   physics.SetPairing(BodySegmentDestroy(), BodySegment(), Pairing::Sense);
   physics.SetPairing(BodySegmentDestroy(), Default(), Pairing::Sense);
   physics.SetPairing(AttachedBodyFragmentOnly(), AttachedBodyFragment(), Pairing::Sense);
+  physics.SetPairing(Crowd(), Crowd(), Pairing::Sense);
 }
 
 }  // namespace smithereens

@@ -14,6 +14,7 @@ class Physics;
 //                             weapon, triggers that catch limbs
 //   BodySegmentDestroy        senses BodySegment and Default: blades, fists and straight shots
 //   AttachedBodyFragmentOnly  senses AttachedBodyFragment: triggers that shred
+//   Crowd                     senses itself alone
 //
 // Segments pass hits on to the rag-doll, so one contact with BodySegment can both damage and push.
 // Walls should be a unit thick or more, and ammunition that sticks must move to IgnoreAll.

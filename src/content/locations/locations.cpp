@@ -6,10 +6,10 @@ namespace smithereens {
 
 void RegisterLevels(TemplateLibrary& library) {
   library.Register("levels/basement", BuildBasement);
-  library.Register("levels/space", BuildBasement);
-  library.Register("levels/dungeon", BuildBasement);
-  library.Register("levels/forest", BuildBasement);
-  library.Register("levels/storeroom", BuildBasement);
+  library.Register("levels/space", BuildSpace);
+  library.Register("levels/dungeon", BuildDungeon);
+  library.Register("levels/forest", BuildForest);
+  library.Register("levels/storeroom", BuildStoreroom);
 }
 
 }  // namespace smithereens

@@ -9,5 +9,9 @@ class TemplateLibrary;
 void RegisterLevels(TemplateLibrary& library);
 
 void BuildBasement(SceneObject& root);
+void BuildSpace(SceneObject& root);
+void BuildDungeon(SceneObject& root);
+void BuildForest(SceneObject& root);
+void BuildStoreroom(SceneObject& root);
 
 }  // namespace smithereens

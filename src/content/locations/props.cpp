@@ -54,6 +54,43 @@ Shape LayMasonry(const Masonry& masonry) {
   return wall;
 }
 
+Shape Terrain(Rect area, float cell, const std::function<float(Vec2)>& heightAt,
+              const std::function<Color(Vec2)>& colorAt) {
+  const IVec2 cells = area.Size() / cell;
+  Mesh ground = GridMesh(cells.x, cells.y, [&](int column, int row) {
+    const Vec2 at = area.min + area.Size() * Vec2(column, row) / Vec2(cells);
+    return Vertex{.position = {at.x, heightAt(at), at.y}, .normal = kUp, .color = colorAt(at)};
+  });
+  ground.RecomputeNormals();
+  return Shape(std::move(ground));
+}
+
+float Mottle(Vec2 point) {
+  return (std::sin(point.x * 1.7f + 2 * std::sin(point.y * 1.1f)) +
+          std::sin(point.y * 2.1f + 2 * std::sin(point.x * 0.9f + 1))) /
+         2;
+}
+
+Shape Blot(Vec2 radii, int seed) {
+  RandomSource random(seed);
+  Outline edge = OvalOutline(radii, 12);
+  for (Vec2& point : edge) point *= random.Range(0.88f, 1.08f);
+  return Fill(SmoothLoop(edge));
+}
+
+Shape Boulder(Vec3 radii, std::uint32_t foot, std::uint32_t top, int seed) {
+  const auto dent = [seed](Vec3 p) {
+    return p * (1 + 0.2f * Mottle(Vec2(p.x + p.y, p.z - p.y) * 2.f + Vec2(seed * 3.f)));
+  };
+  return Ball(1, 7)
+      .Warped(dent)
+      .Turned(20, seed * 50.f, 15)
+      .Scaled(radii)
+      .Faceted()
+      .At(0, radii.y * 0.45f)
+      .Graded(Matt(foot), Matt(top));
+}
+
 Shape Crate(float size, Paint boards) {
   constexpr std::uint32_t kFrame = 0xE8AC62;
   const Shape board = Tile({0.8f, 0.27f}, 0.02f).Painted(boards);

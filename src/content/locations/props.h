@@ -45,10 +45,21 @@ struct Masonry {
 };
 Shape LayMasonry(const Masonry& masonry);
 
+// Open ground over an area of the XZ plane, in cells of about `cell` units.
+Shape Terrain(Rect area, float cell, const std::function<float(Vec2)>& heightAt,
+              const std::function<Color(Vec2)>& colorAt);
+
+// Smooth, patchy and within -1..1, with patches about a unit across.
+float Mottle(Vec2 point);
+
+// An oval with an uneven edge, facing -Z: a puddle, a clearing, a patch of moss.
+Shape Blot(Vec2 radii, int seed);
+
 // These stand on the origin.
 Shape Crate(float size, Paint boards);
 Shape Barrel(std::uint32_t staves, std::uint32_t hoops);
 Shape PaintCan(Paint label);
+Shape Boulder(Vec3 radii, std::uint32_t foot, std::uint32_t top, int seed = 1);
 
 // Light in the air, facing -Z, for a translucent or an additive material. A beam falls from
 // the origin and fades on its way.

@@ -1,6 +1,7 @@
 #include "content/locations/stage.h"
 
 #include "core/helpers/layers.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/assets.h"
 #include "engine/render/mesh_renderer.h"
@@ -124,6 +125,12 @@ MeshRenderer& AddScenery(SceneObject& root, const std::string& name, Shape (*mod
   renderer.isScenery = true;
   renderer.castsShadows = true;
   return renderer;
+}
+
+void AddIdleMotion(SceneObject& object, std::vector<AnimationTrack> tracks) {
+  AnimationClip clip{.name = "Idle", .length = 2 * kPi, .tracks = std::move(tracks)};
+  object.Add<Animator>().controller =
+      std::make_shared<const AnimatorController>(AnimatorController{.clips = {std::move(clip)}});
 }
 
 }  // namespace smithereens

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/geometry/shape.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
@@ -27,5 +28,9 @@ MeshRenderer& AddProp(SceneObject& parent, const std::string& name, Shape (*mode
 // The same for what never moves: it is lit once, with soft shadows.
 MeshRenderer& AddScenery(SceneObject& root, const std::string& name, Shape (*model)(),
                          const Material& material = {});
+
+// Plays the tracks for ever. They start over every 2 pi seconds, so sines of whole multiples of the
+// time run on without a seam.
+void AddIdleMotion(SceneObject& object, std::vector<AnimationTrack> tracks);
 
 }  // namespace smithereens

@@ -160,9 +160,11 @@ ScrollList AddTray(UiNode bar, WeaponBarMediator& mediator) {
   const ScrollList list = AddScrollList(bar, "Tray", kListBox, UiAxis::Horizontal, 1080);
   list->viewport->Object().Get<HitArea>().raycastTarget = false;
 
-  const UiNode face = AddImage(list, "Face", {-20, 1640, 1120, 500, Anchor::Fill},
-                               Skins::Outlined(Palette::kTray.face, 0));
-  face.Object().Get<ImageGraphic>().raycastTarget = true;
+  const auto face = AddImage(list, "Face", {-20, 1640, 1120, 300, Anchor::Fill},
+                             Skins::Outlined(Palette::kTray.face, 0));
+  AddImage(face, "BelowSafeArea", {-20, 1920, 1120, 240, Anchor::BottomEdge},
+           Skins::Flat({Palette::kTray.face.bottom}));
+  face->raycastTarget = true;
   face.Object().SetSiblingIndex(0);
 
   auto& scroll = bar.Add<BarScroll>();

@@ -50,6 +50,7 @@ Task<> KOWindow::Show() {
 }
 
 Task<> KOWindow::Hide() {
+  CloseOffer();
   _collectClick.Reset();
   x2Button->ClearListeners();
   view->Hide();
@@ -63,7 +64,6 @@ int KOWindow::DoubledReward() const { return SaturatedSum(_config->money, _confi
 void KOWindow::OfferReward() {
   _isOnOffer = true;
   _collectClick = closeButton->OnClick.Subscribe([this] { Collect(); });
-  _autoCollect.Stop();
   _autoCollect = StartRoutine(CollectAfterWait());
 }
 
@@ -73,16 +73,19 @@ Task<> KOWindow::CollectAfterWait() {
 }
 
 void KOWindow::Collect() {
-  if (Claim()) PayAndReturn(_config->money);
+  if (CloseOffer()) PayAndReturn(_config->money);
 }
 
 void KOWindow::Double() {
-  if (!Claim()) return;
+  if (!CloseOffer()) return;
   const auto pay = [this](bool earned) { PayAndReturn(earned ? DoubledReward() : _config->money); };
   _ads->ShowRewarded(PlacementsReward::KOX2, {*this, pay});
 }
 
-bool KOWindow::Claim() { return std::exchange(_isOnOffer, false); }
+bool KOWindow::CloseOffer() {
+  _autoCollect.Stop();
+  return std::exchange(_isOnOffer, false);
+}
 
 void KOWindow::PayAndReturn(int coins) {
   _money->AddMoney(coins);

@@ -39,8 +39,8 @@ class KOWindow final : public BaseCameraWindow {
   void Collect();
   void Double();
 
-  // Whether the reward was still on offer; it no longer is.
-  bool Claim();
+  // Returns whether the reward was still on offer.
+  bool CloseOffer();
   void PayAndReturn(int coins);
 
   const KOConfig* _config = nullptr;

@@ -1,0 +1,63 @@
+#include "core/session/signals.h"
+#include "engine/ui/canvas.h"
+#include "screens/drawing/draw_window.h"
+#include "screens/tutorials/input_tutorial.h"
+#include "support/puppet_test.h"
+
+namespace smithereens {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum InputTutorialId;
+
+class HintsTest : public PuppetTest {
+ protected:
+  std::vector<InputTutorialId> Shown() {
+    std::vector<InputTutorialId> ids;
+    for (const auto& hint : game.GetWorld().FindAll<BaseInputTutorial>()) {
+      if (hint->canvas->IsEnabled()) ids.push_back(hint->id);
+    }
+    return ids;
+  }
+
+  void Ask(InputTutorialId id) { game.Get<SignalBus>().Fire(ShowInputTutorialSignal{id}); }
+  bool DrawButtonBeckons() { return game.Find<DrawWindowOpenButton>()->IsTutorialActive(); }
+
+  void FinishAFight() {
+    BreakDownTo(0);
+    game.Run("resume");
+  }
+};
+
+TEST_F(HintsTest, OneHintShowsAtATimeUntilThePlayerPresses) {
+  EXPECT_THAT(Shown(), ElementsAre(Tap));
+  for (const InputTutorialId id : {Hold, Draw, Draw, HoldAndSwipe}) {
+    Ask(id);
+    EXPECT_THAT(Shown(), ElementsAre(id));
+  }
+  game.Run("tap 0.5 0.2");
+  EXPECT_THAT(Shown(), IsEmpty());
+  game.Wait(5.1);
+  EXPECT_THAT(Shown(), ElementsAre(Tap));
+}
+
+TEST_F(HintsTest, AfterTheFirstDeathTheDrawButtonHasTheScreenForFiveSecondsOnce) {
+  EXPECT_FALSE(DrawButtonBeckons());
+  FinishAFight();
+  game.Wait(4.6);
+  Ask(Hold);
+  EXPECT_TRUE(DrawButtonBeckons());
+  EXPECT_THAT(Shown(), IsEmpty());
+
+  game.Wait(0.5);
+  Ask(Hold);
+  EXPECT_FALSE(DrawButtonBeckons());
+  EXPECT_THAT(Shown(), ElementsAre(Hold));
+
+  game.Run("click Draw\nresume");
+  EXPECT_FALSE(DrawButtonBeckons());
+}
+
+}  // namespace
+}  // namespace smithereens

@@ -13,6 +13,8 @@
 #include "core/session/performance_service.h"
 #include "core/session/session_tutorial_service.h"
 #include "engine/inject/container.h"
+#include "progression/rewards/game_reward_service.h"
+#include "progression/rewards/give_fly_reward_command.h"
 
 namespace smithereens {
 
@@ -25,6 +27,8 @@ void AppInstaller(Container& container) {
   container.Bind<PerformanceService>().WithSteps();
   GameAnalyticsInstaller(container);
   container.Bind<LevelLoader>().As<ILevelLoader, ILevelAnalyticsDataProvider>();
+  container.Bind<GameRewardService>().As<IGameRewardService>();
+  container.Bind<GiveFlyRewardCommand>();
   container.Bind<SessionTutorialService>().As<ISessionTutorialService>().Eager();
 }
 

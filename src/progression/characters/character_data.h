@@ -31,6 +31,7 @@ class CharacterData final : public SaveableBase {
 
   CharacterId Current() const { return _current; }
   CharacterId Previous() const { return _previous; }
+  void SetPrevious(CharacterId id) { _previous = id; }
 
   // The current character becomes the previous one.
   void Select(CharacterId id) { _previous = std::exchange(_current, id); }

@@ -4,6 +4,7 @@ namespace smithereens {
 
 class GameWindowMediator;
 class IUIContainer;
+class LocationPlusCharacterMediator;
 class WeaponBarMediator;
 
 // The way to a window's mediator for code that holds no reference to it. Each accessor gives null
@@ -14,6 +15,7 @@ class UIHub {
 
   GameWindowMediator* Game() const;
   WeaponBarMediator* WeaponBar() const;
+  LocationPlusCharacterMediator* LocationPlusCharacter() const;
 
  private:
   IUIContainer& _uiContainer;

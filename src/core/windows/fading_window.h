@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/windows/base_window.h"
+
+namespace smithereens {
+
+class CanvasGroup;
+
+// A window that fades in and out as a whole.
+class FadingWindow : public BaseCameraWindow {
+ public:
+  Task<> Show() override;
+  Task<> Hide() override;
+
+ private:
+  virtual CanvasGroup& WindowGroup() const = 0;
+};
+
+}  // namespace smithereens

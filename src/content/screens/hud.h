@@ -24,6 +24,9 @@ std::vector<Ref<BaseInputTutorial>> AddInputHints(UiNode screen);
 WeaponBarMediator& AddWeaponBar(UiNode buttons);
 void AddSettings(UiNode buttons, GameWindowMediator& mediator);
 
+// For a scene that binds ILocationProgress, which the game's own does not.
+void AddLocationProgressBar(UiNode widgets);
+
 // The bounce and the tapping finger of a button at the side of the screen.
 DrawWindowOpenButtonView& AddAttentionAnimation(const UiButton& button);
 

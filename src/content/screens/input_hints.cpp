@@ -49,7 +49,7 @@ void DescribeTap(UiNode hint, AnimationClip& clip) {
 void DescribeHold(UiNode hint, AnimationClip& clip) {
   clip.length = 2.2f;
   AddImage(hint, "Charge", UiBox::Around(kTouch, 210, 210),
-           Skins::Flat({WithAlpha(Palette::kAccent, 0.65f)}, kFullyRound));
+           Skins::Flat({WithAlpha(Palette::kNeutral.face.top, 0.8f)}, kFullyRound));
   AddRing(hint, "Ring", 220, 0.95f);
   clip.tracks = {Sizing("Charge", {{0.25f, 0}, {1.6f, 1}, {1.8f, 1}, {1.95f, 0}}),
                  Sizing("Ring", {{0.2f, 0}, {0.35f, 1}, {1.8f, 1}, {1.95f, 0}})};

@@ -19,7 +19,7 @@ Shape BrickWall() {
     return Mix(0x35BCC4, 0x1F6FA8, away + random.Range(-0.16f, 0.16f));
   };
   const Shape bricks = LayMasonry(
-      {.area = kWallArea, .pitch = {0.78f, 0.385f}, .mortar = 0x1F7396, .colorAt = colorAt});
+      {.area = kWallArea, .pitch = {0.78f, 0.385f}, .mortar = 0x2484A8, .colorAt = colorAt});
   return Shape{bricks, Box({11, 0.3f, 0.15f}, 0.045f).At(0, 0.15f, -0.07f).Painted(0x27548C),
                Box({11, 0.54f, 0.6f}, 0.06f).At(0, 5.75f, -0.3f).Painted(kTimber)}
       .At(0, 0, kBackWall);
@@ -72,7 +72,8 @@ Shape Shelf() {
 
 Shape Plumbing() {
   Outline run{{0, 0}};
-  for (const Vec2& point : Arc({0.38f, 0.38f}, 180, 90, 5)) run.push_back(point + Vec2(0.38f, 3.9f));
+  for (const Vec2& point : Arc({0.38f, 0.38f}, 180, 90, 5))
+    run.push_back(point + Vec2(0.38f, 3.9f));
   run.emplace_back(4, 4.28f);
   const Shape collar = Cylinder(0.165f, 0.15f, 0.03f, 14).Painted(0xE8932E);
   const Shape valve{Torus(0.255f, 0.048f, 20, 6), Ball(0.07f), Box({0.5f, 0.05f, 0.05f}).Ringed(3)};
@@ -125,13 +126,13 @@ Shape Room() {
           Barrel(0xF0645A, kSteel).At(2, 0, 2.35f),
           PaintCan(kGreen).Scaled(0.9f).At(2.05f, 1.26f, 2.35f),
           Barrel(0x7ED957, kSteel).Scaled(0.85f).At(3.2f, 0, 2.6f),
-          Shelf().At(-1.8f, 3.72f, 3),
+          Shelf().At(-1.8f, 3.45f, 3),
           Plumbing().At(1.8f, 0, 3.06f),
-          Bunting().At(0, 0, 2.85f),
+          Bunting().At(0, -0.2f, 2.85f),
           Lamp().At(kLamp),
-          ToyBlock(kBlue).Turned(0, -28, 0).At(-1.25f, 0, -2.1f),
-          ToyBlock(kRed).Turned(0, -4, 0).At(-1.24f, 0.33f, -2.1f),
-          ToyBlock(kGreen).Turned(0, 22, 0).At(-0.82f, 0, -2.3f)};
+          ToyBlock(kBlue).Turned(0, -28, 0).At(-1.42f, 0, -1.75f),
+          ToyBlock(kRed).Turned(0, -4, 0).At(-1.41f, 0.33f, -1.75f),
+          ToyBlock(kGreen).Turned(0, 22, 0).At(-1, 0, -1.9f)};
 }
 
 Shape Lamplight() {
@@ -144,7 +145,11 @@ Shape Lamplight() {
 
 void BuildBasement(SceneObject& root) {
   AddStage(root);
-  root.Add<Environment>();
+  SceneryLight& light = root.Add<Environment>().scenery;
+  light.rig.ambientAbove = {0.7f, 0.72f, 0.86f};
+  light.rig.ambientBelow = {0.68f, 0.6f, 0.68f};
+  light.occlusion = 0.26f;
+  light.points = {{kLamp - kUp * 1.2f, {0.3f, 0.24f, 0.08f}, 3.6f}};
   AddScenery(root, "Basement", Room);
   AddScenery(root, "Lamplight", Lamplight, Material::Translucent());
 }

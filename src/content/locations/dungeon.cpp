@@ -4,6 +4,7 @@
 #include "content/locations/locations.h"
 #include "content/locations/props.h"
 #include "content/locations/stage.h"
+#include "engine/animation/curve.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "weapons/deadly/follow_lamp.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace Toybox;
 
 constexpr std::uint32_t kIron = 0x4A4668;
-constexpr std::uint32_t kBone = 0xF6EEDC;
+constexpr Paint kBone{Rgb(0xF6EEDC), 0, 0.4f};
 constexpr float kWall = 3.9f;  // Further back than usual, to park the guillotine.
 constexpr float kGateRadius = 1.05f;
 constexpr float kGateSpring = 2.75f;  // The height at which its arch begins.
@@ -135,8 +136,7 @@ Shape Straw(int seed) {
   return LaidFlat(straw);
 }
 
-// A round dais of paler stones marks the middle of the floor.
-Shape Mosaic() {
+Shape Carpet() {
   const auto ring = [](float inner, float outer, std::uint32_t color) {
     return Lathe({{outer, 0.012f}, {outer - 0.03f, 0.03f}, {inner, 0.03f}}, 40).Painted(color);
   };
@@ -154,18 +154,32 @@ Shape Cell() {
           (Archway() + Portcullis()).At(0, kGateSpring, kWall),
           Sconce().At(kTorches[0]),
           Sconce().At(kTorches[1]),
-          Banner().At(1.45f, 6, kWall - 0.1f).Paired(),
-          Banner().At(3.3f, 4.6f, kWall - 0.1f).Paired(),
+
+          Banner().At(3.1f, 4.6f, kWall - 0.1f).Paired(),
           Shackle(6).At(-1.9f, 2.35f, kWall - 0.06f),
           Shackle(4).At(-2.45f, 2.45f, kWall - 0.06f),
-          Mosaic(),
+          Carpet(),
           Barrel(0xB8703C, kIron).Scaled(0.8f).At(-2.25f, 0, 3),
           Crate(0.8f, 0x8A5638).Turned(0, 20, 0).At(-3.25f, 0, 2.9f),
           Straw(1).At(-1.6f, 0, 2.3f),
-          Straw(2).At(1.45f, 0, -2.1f),
-          Skull().Turned(0, -25, 6).At(-1.3f, 0, -1.95f),
-          Bone().Turned(0, 25, 0).At(-0.85f, 0, -2.2f),
+          Straw(2).At(1.55f, 0, -1.9f),
+          Skull().Turned(12, -25, 6).At(-1.38f, 0, -1.6f),
+          Bone().Turned(0, 25, 0).At(-0.95f, 0, -1.85f),
           Bone().Turned(0, -40, 0).At(-1.45f, 0.03f, 2.3f)};
+}
+
+Shape Watcher() {
+  const Shape eye = Layers({Oval(0.085f, 0.11f).Painted(Glowing(0xD8FF70)),
+                            Oval(0.025f, 0.07f).Painted(Glowing(0x140E2C))});
+  return eye.Turned(0, 0, -12).At(0.185f, 0).Paired();
+}
+
+// Something behind the gate blinks now and then.
+void AddWatcher(SceneObject& root) {
+  const Curve<> openness{{0, 1}, {2, 1}, {2.1f, 0}, {2.2f, 1}, {5.6f, 1}, {5.7f, 0}, {5.8f, 1}};
+  const auto blink = [openness](float time) { return Vec3(1, openness(time), 1); };
+  AddIdleMotion(AddProp(root, "Watcher", Watcher, {-0.37f, 2.72f, kWall - 0.09f}).Object(),
+                {{"", Channel::Scale, blink}});
 }
 
 Shape Torchlight() {
@@ -219,9 +233,10 @@ void AddLight(SceneObject& root) {
   environment.rim = {0.62f, 0.4f, 0.2f};
   SceneryLight& light = environment.scenery;
   light.rig = {
-      {-0.25f, 0.8f, -0.55f}, {0.5f, 0.42f, 0.24f}, {0.56f, 0.56f, 0.74f}, {0.5f, 0.46f, 0.66f}};
+      {-0.25f, 0.8f, -0.55f}, {0.5f, 0.42f, 0.24f}, {0.68f, 0.68f, 0.84f}, {0.64f, 0.6f, 0.76f}};
   light.poolCenter = {0, 1, 0.6f};
-  light.poolContrast = 0.7f;
+  light.poolContrast = 0.6f;
+  light.occlusion = 0.27f;
   for (const Vec3& torch : kTorches) {
     light.points.push_back({torch + Vec3(0, 0.25f, -0.3f), {0.95f, 0.5f, -0.08f}, 2.4f});
   }
@@ -236,6 +251,7 @@ void BuildDungeon(SceneObject& root) {
   AddScenery(root, "Torchlight", Torchlight, Material::Additive());
   for (const Vec3& torch : kTorches) AddFlame(root, torch);
   AddFollowLamp(root);
+  AddWatcher(root);
   AddGuillotine(root);
 }
 

@@ -17,7 +17,7 @@ namespace {
 using namespace Toybox;
 
 constexpr std::uint32_t kBark = 0x96562F;
-constexpr Vec3 kSun{1.9f, 4.6f, 40};
+constexpr Vec3 kSun{3, 5.8f, 40};
 
 // Where the walkers roam, behind the puppet's reach; X and Z.
 constexpr Rect kMeadow{{-3.1f, 1.9f}, {3.1f, 5.9f}};
@@ -154,8 +154,8 @@ Shape Glade() {
           Bush().Scaled(0.85f).At(1.3f, 0, 6.7f),
           Bush().At(3.5f, 0, 1.2f),
           Bush().Scaled(0.9f).At(-3.4f, 0, 0.6f),
-          Mushroom(kRed).Scaled(0.75f).Turned(0, 0, 8).At(-1.35f, 0, -2),
-          Mushroom(kRed).Scaled(0.45f).Turned(0, 60, -12).At(-1, 0, -2.2f),
+          Mushroom(kRed).Scaled(0.75f).Turned(0, 0, 8).At(-1.45f, 0, -1.7f),
+          Mushroom(kRed).Scaled(0.45f).Turned(0, 60, -12).At(-1.1f, 0, -1.9f),
           Boulder({0.28f, 0.2f, 0.24f}, 0x7C88A8, 0xD0D8E8, 5).At(1.35f, 0, -2.1f)};
 }
 
@@ -235,7 +235,7 @@ void BuildForest(SceneObject& root) {
   AddScenery(root, "Distance", Distance).castsShadows = false;
   AddScenery(root, "Sunshine", Sunshine, Material::Translucent());
   AddCloud(root, {-3, 6.2f, 36}, 1);
-  AddCloud(root, {5.2f, 7.4f, 37}, 0.8f);
+  AddCloud(root, {6.3f, 3.4f, 37}, 0.8f);
   AddCrowd(root);
 }
 

@@ -17,7 +17,7 @@ constexpr std::uint32_t kOak = 0xC07A40;
 constexpr std::uint32_t kDarkOak = 0x8E5030;
 
 constexpr Vec3 kParked{1.75f, 0, 2.55f};
-constexpr Vec3 kAtWork{-0.15f, 0, 0.1f};
+constexpr Vec3 kAtWork{0.2f, 0, 0.15f};
 constexpr float kHeading = 38;  // Shows both the blade and the puppet's face.
 constexpr float kNeckHeight = 0.9f;
 constexpr float kFeetToNeck = 1.7f;

@@ -15,7 +15,7 @@ constexpr std::uint32_t kDust = 0xB9B4E4;
 constexpr std::uint32_t kDeepDust = 0x7A70BE;
 constexpr std::uint32_t kHull = 0xF4F2FF;
 constexpr float kSkyDepth = 24;
-constexpr Vec3 kPlanet{2.5f, 3.9f, 20};
+constexpr Vec3 kPlanet{2.55f, 4.1f, 20};
 constexpr Vec3 kLander{-1.85f, 0, 3.7f};
 
 // Level where the puppet is; behind that the little moon curves away.

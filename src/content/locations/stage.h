@@ -16,7 +16,7 @@ class MeshRenderer;
 inline constexpr float kBackWall = 3.3f;
 
 // The puppet never leaves this box, so scenery that stands within it must be flat.
-inline constexpr Bounds kArena{{-1.95f, 0, -1.7f}, {1.95f, 5.4f, 1.75f}};
+inline constexpr Bounds kArena{{-1.85f, 0, -1.35f}, {1.85f, 5.4f, 1.75f}};
 
 // Makes the root a level: floor, unseen walls, border, road, spawn point and camera.
 void AddStage(SceneObject& root);

@@ -17,25 +17,26 @@ constexpr std::uint32_t kCharcoal = 0x403A58;
 constexpr float kWall = 3.75f;  // Further back than usual, to make room for the racks.
 constexpr float kBay = 1.75f;
 constexpr float kShelves[] = {0.2f, 1.45f, 2.7f, 3.95f};
-constexpr Vec3 kStripLights[] = {{-1.15f, 4.85f, 1.9f}, {1.15f, 4.85f, 1.9f}};
-constexpr Vec3 kFan{0, 4.05f, kWall - 0.12f};
+constexpr Vec3 kStripLight{0, 4.48f, 1.9f};  // The middle one of three.
+constexpr float kLightPitch = 3.4f;
+constexpr Vec3 kFan{-0.5f, 3.95f, kWall - 0.12f};
 
 Shape Shell() {
   const auto wallColor = [](Vec2 centre, RandomSource& random) {
     if (centre.y < 1.3f) return Mix(0x4FB8A8, 0x3FA098, random.Value());
-    return Mix(0xF6DFA8, 0xD8AE78, std::abs(centre.y - 3) / 4 + random.Range(-0.1f, 0.15f));
+    return Mix(0xFFE49C, 0xF0B868, std::abs(centre.y - 3) / 4 + random.Range(-0.1f, 0.15f));
   };
   const auto floorColor = [](Vec2 centre, RandomSource& random) {
     const bool isDark =
         std::lround(centre.x / 0.9f + (centre.y - kFloorArea.min.y) / 0.9f - 0.5f) % 2;
-    return Mix(0xB4B8C8, 0x7C84A4, (isDark ? 0.5f : 0.1f) + random.Range(0.f, 0.15f));
+    return Mix(0xF2E4C8, 0x62B4AC, (isDark ? 0.85f : 0) + random.Range(0.f, 0.15f));
   };
   const Masonry wall{.area = kWallArea,
                      .pitch = {1.3f, 0.65f},
                      .joint = 0.015f,
                      .bevel = 0.03f,
                      .roughness = 0,
-                     .mortar = 0xB08C60,
+                     .mortar = 0xD8A060,
                      .colorAt = wallColor};
   const Masonry floor{.area = {kFloorArea.min, {kFloorArea.max.x, kWall}},
                       .pitch = {0.9f, 0.9f},
@@ -43,7 +44,7 @@ Shape Shell() {
                       .bevel = 0.02f,
                       .stagger = 0,
                       .roughness = 0,
-                      .mortar = 0x5C6080,
+                      .mortar = 0x5C8C8C,
                       .colorAt = floorColor};
   return LayMasonry(wall).At(0, 0, kWall) + LaidFlat(LayMasonry(floor));
 }
@@ -60,7 +61,7 @@ Shape HazardTape(int stripes) {
 Shape LoadingBay() {
   const Shape sides{HazardTape(9).At(0, -1.44f).Repeated(2, {0, 2.88f, 0}),
                     HazardTape(8).Turned(0, 0, 90).At(1.44f, 0, 0.002f).Paired()};
-  const Shape mat = Quad({2.8f, 2.8f}).At(0, 0, 0.008f).Painted(0x4A8CC8);
+  const Shape mat = Quad({2.8f, 2.8f}).At(0, 0, 0.008f).Painted(0x3C74C8);
   const Shape target = Lathe({{0.95f, 0.02f}, {0.83f, 0.02f}}, 40).Painted(0xBFE4FF);
   return (LaidFlat(sides + mat).At(0, 0.02f) + target).At(0, 0, 0.15f);
 }
@@ -160,15 +161,22 @@ Shape TrafficCone() {
 }
 
 Shape StripLight() {
-  return {Box({1.7f, 0.11f, 0.34f}, 0.04f).At(0, 0.09f).Painted(kCharcoal),
+  return {Box({1.75f, 0.15f, 0.34f}, 0.05f).At(0, 0.11f).Painted(0x1F9C94),
           Capsule({-0.72f, 0, -0.1f}, {0.72f, 0, -0.1f}, 0.06f).Painted(Glowing(0xFFFFFF)),
           Rod({0.6f, 0.1f, 0}, {0.6f, 3, 0}, 0.012f, 4).Paired().Painted(kCharcoal)};
 }
 
 Shape Vent() {
-  return {Box({0.98f, 0.98f, 0.12f}, 0.05f).At(0, 0, 0.1f).Painted(kSteel),
+  return {Box({0.92f, 0.92f, 0.12f}, 0.05f).At(0, 0, 0.1f).Painted(0x4FB8A8),
           Disc(0.41f, 24).At(0, 0, 0.03f).Painted(Glowing(0x2C2848)),
           Torus(0.42f, 0.035f, 24, 5).Turned(90, 0, 0).Painted(0xE4ECF8)};
+}
+
+Shape WallClock() {
+  const Shape ticks = Quad({0.025f, 0.06f}).At(0, 0.25f).Ringed(12, kForward);
+  const Shape hands = Stroke({{-0.12f, 0.08f}, {0, 0}, {0.15f, 0.15f}}, 0.04f);
+  return {Torus(0.35f, 0.055f, 24, 6).Turned(90, 0, 0).Painted(kRed),
+          Layers({Disc(0.34f, 24).Painted(Glowing(0xFFFAEC)), (ticks + hands).Painted(kInk)})};
 }
 
 Shape FanBlades() {
@@ -182,18 +190,18 @@ Shape Room() {
           Shutter().At(0, 0, kWall),
           Vent().At(kFan),
           Racks(),
-          StripLight().At(kStripLights[0]),
-          StripLight().At(kStripLights[1]),
+          StripLight().At(-kLightPitch, 0).Repeated(3, kRight * kLightPitch).At(kStripLight),
+          WallClock().At(0.58f, 3.95f, kWall - 0.08f),
           Carton({0.75f, 0.6f, 0.6f}, Rgb(0xDC9C58)).Turned(0, -22, 0).At(-1.85f, 0, 2.25f),
           BeachBall().At(1.75f, 0, 2.2f),
-          TrafficCone().Turned(0, 25, 0).At(-1.3f, 0, -2),
-          Present(0.36f, kPink, kCream).Turned(0, 25, 0).At(1.3f, 0, -2.05f)};
+          TrafficCone().Turned(0, 25, 0).At(-1.4f, 0, -1.7f),
+          Present(0.36f, kPink, kCream).Turned(0, 25, 0).At(1.42f, 0, -1.75f)};
 }
 
 Shape Glare() {
-  const Shape glare{Beam(1.9f, 3.2f, 2.6f, Rgb(0xF0FFFF, 0.3f)),
-                    Halo(0.42f, Rgb(0xFFFFFF, 0.85f)).Scaled(3, 1, 1).At(0, 0, -0.25f)};
-  return glare.At(kStripLights[0]) + glare.At(kStripLights[1]);
+  const Shape glare{Beam(1.9f, 3.6f, 3, Rgb(0xF0FFFF, 0.22f)),
+                    Halo(0.42f, Rgb(0xF0FFFF, 0.6f)).Scaled(3, 1, 1).At(0, 0, -0.25f)};
+  return glare.At(-kLightPitch, 0).Repeated(3, kRight * kLightPitch).At(kStripLight);
 }
 
 void AddLight(SceneObject& root) {
@@ -201,8 +209,9 @@ void AddLight(SceneObject& root) {
   environment.rim = {0.42f, 0.48f, 0.5f};
   SceneryLight& light = environment.scenery;
   light.rig = {
-      {-0.2f, 0.72f, -0.66f}, {0.42f, 0.44f, 0.34f}, {0.66f, 0.65f, 0.74f}, {0.6f, 0.55f, 0.66f}};
+      {-0.2f, 0.72f, -0.66f}, {0.36f, 0.38f, 0.28f}, {0.74f, 0.73f, 0.82f}, {0.76f, 0.7f, 0.78f}};
   light.poolContrast = 0.55f;
+  light.occlusion = 0.24f;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void SetRestrained(PuppetRoot& puppet, bool restrained) {
   }
   puppet.CommandExecution().Cancel();
   puppet.CommandExecution().SetEnabled(!restrained);
+  puppet.Animator().SetState(AnimationState::Idle);
 
   using enum MuscleController::Mode;
   puppet.Master().SetBehavioursEnabled(!restrained);

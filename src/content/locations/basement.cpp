@@ -48,16 +48,9 @@ Shape Floorboards() {
 }
 
 Shape Rug() {
-  constexpr std::uint32_t kRings[] = {0x8A72EA, 0x7A60E0, kCream, 0x6A4FD0, 0x5A40BC, kYellow};
-  Shape rug;
-  float inner = 0;
-  for (const std::uint32_t color : kRings) {
-    const float outer = std::min(std::max(inner + 0.3f, 0.42f), 1.72f);
-    const Outline profile{{outer, 0.005f}, {outer - 0.03f, 0.027f}, {inner, 0.027f}};
-    rug += Lathe(profile, 48).Painted(color);
-    inner = outer;
-  }
-  return rug;
+  return {FloorRing(0, 0.42f, 0x8A72EA),     FloorRing(0.42f, 0.72f, 0x7A60E0),
+          FloorRing(0.72f, 1.02f, kCream),   FloorRing(1.02f, 1.32f, 0x6A4FD0),
+          FloorRing(1.32f, 1.62f, 0x5A40BC), FloorRing(1.62f, 1.72f, kYellow)};
 }
 
 Shape Shelf() {

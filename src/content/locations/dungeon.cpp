@@ -137,14 +137,11 @@ Shape Straw(int seed) {
 }
 
 Shape Carpet() {
-  const auto ring = [](float inner, float outer, std::uint32_t color) {
-    return Lathe({{outer, 0.012f}, {outer - 0.03f, 0.03f}, {inner, 0.03f}}, 40).Painted(color);
-  };
   const Shape stud = LaidFlat(Fill(OvalOutline({0.13f, 0.09f}, 4))).At(1.33f, 0.034f);
-  return {ring(1.55f, 1.66f, 0xE8B040),
-          ring(1.11f, 1.55f, 0x9C2048),
-          ring(1.04f, 1.11f, 0xE8B040),
-          ring(0, 1.04f, 0xC42E50),
+  return {FloorRing(1.55f, 1.66f, 0xE8B040),
+          FloorRing(1.11f, 1.55f, 0x9C2048),
+          FloorRing(1.04f, 1.11f, 0xE8B040),
+          FloorRing(0, 1.04f, 0xC42E50),
           stud.Ringed(16).Painted(0xE8B040),
           LaidFlat(Fill(StarOutline(8, 0.92f, 0.5f))).At(0, 0.034f).Painted(0xA82448)};
 }
@@ -155,7 +152,7 @@ Shape Cell() {
           Sconce().At(kTorches[0]),
           Sconce().At(kTorches[1]),
 
-          Banner().At(3.1f, 4.6f, kWall - 0.1f).Paired(),
+          Banner().At(3.38f, 4.6f, kWall - 0.1f).Paired(),
           Shackle(6).At(-1.9f, 2.35f, kWall - 0.06f),
           Shackle(4).At(-2.45f, 2.45f, kWall - 0.06f),
           Carpet(),

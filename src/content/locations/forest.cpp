@@ -45,7 +45,7 @@ Shape Pine(std::uint32_t dark, std::uint32_t light, int sides) {
   const Shape tier = Lathe({{0, 0.1f}, {1, 0}, {0.55f, 0.5f}, {0, 1.35f}}, sides)
                          .Warped(scallop)
                          .Graded(Matt(light), Matt(dark));
-  Shape pine = Cone(0.22f, 1.2f, 0.15f, 8).Painted(kBark);
+  Shape pine = Cone(0.22f, 1.2f, 0.15f, 8).Painted(Paint(Rgb(kBark), 0, 0.35f));
   for (int i = 0; i < 4; ++i) {
     pine += tier.Scaled(1.08f - i * 0.19f).Turned(0, i * 25.f, 0).At(0, 0.95f + i * 0.68f);
   }
@@ -80,7 +80,7 @@ Shape Mushroom(std::uint32_t color) {
     const Shape spot = Dome(0.065f, 7).Scaled(1, 0.25f, 1).Painted(0xFFFAEC);
     cap += spot.Pointed(out / kCap).At(out * kCap * 0.985f);
   }
-  return Lathe({{0.14f, 0}, {0.17f, 0.12f}, {0.11f, 0.42f}}, 10).Painted(kCream) + cap.At(0, 0.38f);
+  return Lathe({{0.14f, 0}, {0.17f, 0.12f}, {0.11f, 0.42f}}, 10).Painted(Paint(Rgb(kCream), 0, 0.5f)) + cap.At(0, 0.38f);
 }
 
 Shape Stump() {
@@ -94,7 +94,7 @@ Shape Stump() {
 Shape Bush() {
   return Shape{Ball(0.5f, 12).At(0, 0.3f), Ball(0.38f, 10).At(-0.5f, 0.2f, -0.1f),
                Ball(0.34f, 10).At(0.5f, 0.16f, -0.1f)}
-      .Graded(Matt(0x1F8848), Matt(0x7CD858));
+      .Graded(Paint(Rgb(0x1F8848), 0, 0.4f), Paint(Rgb(0x7CD858), 0, 0.4f));
 }
 
 // What the walkers must go round.

@@ -37,6 +37,13 @@ Shape Tile(Vec2 size, float bevel) {
   return Shape(std::move(mesh));
 }
 
+Shape FloorRing(float inner, float outer, Paint paint) {
+  constexpr float kHeight = 0.028f;  // Just beneath the shadows of moving things.
+  Outline profile{{outer + 0.01f, 0.005f}, {outer - 0.02f, kHeight}, {inner, kHeight}};
+  if (inner > 0) profile.emplace_back(inner - 0.03f, 0.005f);
+  return Lathe(profile, 44).Painted(paint);
+}
+
 Shape LayMasonry(const Masonry& masonry) {
   const auto& [area, pitch, joint, bevel, stagger, roughness, mortar, colorAt] = masonry;
   RandomSource random(3);

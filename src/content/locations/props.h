@@ -32,6 +32,9 @@ Shape LaidFlat(const Shape& upright);
 // A brick, a plank or a flagstone: a face at z = 0 whose soft rim falls back by `bevel`.
 Shape Tile(Vec2 size, float bevel);
 
+// One band of a round rug or platform, lying on the floor; its edges are rolled down.
+Shape FloorRing(float inner, float outer, Paint paint);
+
 // Staggered rows of tiles on mortar, facing -Z.
 struct Masonry {
   Rect area;

@@ -72,16 +72,13 @@ Shape Ridge() {
 }
 
 Shape LandingPad() {
-  const auto ring = [](float inner, float outer, Paint paint) {
-    return Lathe({{outer, 0.03f}, {inner, 0.03f}}, 48).Painted(paint);
-  };
   const Shape light =
       Dome(0.065f, 8).Scaled(1, 0.7f, 1).At(1.52f, 0.03f).Painted(Glowing(0xFFE14D));
-  return {Lathe({{1.72f, 0}, {1.66f, 0.03f}, {1.38f, 0.03f}}, 48).Painted(0x3A3A8C),
-          ring(1.31f, 1.38f, Glowing(0x6FF2FF)),
-          ring(0.86f, 1.31f, 0x5558B8),
-          ring(0.78f, 0.86f, 0xE4E0FF),
-          ring(0, 0.78f, 0x666AD0),
+  return {FloorRing(1.38f, 1.7f, 0x3A3A8C),
+          FloorRing(1.31f, 1.38f, Glowing(0x6FF2FF)),
+          FloorRing(0.86f, 1.31f, 0x5558B8),
+          FloorRing(0.78f, 0.86f, 0xE4E0FF),
+          FloorRing(0, 0.78f, 0x666AD0),
           LaidFlat(Fill(StarOutline(5, 0.68f, 0.3f))).At(0, 0.034f).Painted(0x8F94F0),
           light.Ringed(14)};
 }

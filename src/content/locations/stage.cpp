@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec3 kEye{0, 3.4f, -9.75f};
 constexpr Vec3 kFocus{0, 1.8f, 0};
-constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.95f, 0, 0.75f}, {0.95f, 0, 0.75f}};
+constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.8f, 0, 0.8f}, {0.8f, 0, 0.8f}};
 
 constexpr float kThickness = 4;  // Of every wall: nothing is flung through that much in one step.
 constexpr float kFar = 30;

@@ -67,7 +67,10 @@ Shape Ladybird() {
           Ellipsoid({0.23f, 0.08f, 0.24f}, 8).At(0, 0.14f, -0.05f).Painted(kBlackShell)};
 }
 
-Shape Foot() { return Ellipsoid({0.06f, 0.04f, 0.09f}, 6).At(0, 0.04f).Painted(0xFF8A3C); }
+Shape Foot() {
+  return Shape{Ellipsoid({0.06f, 0.035f, 0.09f}, 6).At(0, 0.03f, 0.03f),
+               Rod({0, 0.03f, 0}, {0, 0.2f, 0}, 0.025f, 5)}.Painted(0xFF8A3C);
+}
 
 struct WalkerDescription {
   const char* name;
@@ -85,9 +88,9 @@ constexpr WalkerDescription kWalkers[] = {{"Hedgehog", Hedgehog, 0.55f, 11, 5},
 void AddFoot(SceneObject& model, float side, float cadence) {
   const auto step = [=](float time) {
     return Vec3(0, 0.06f * std::max(side * std::cos(cadence * time), 0.f),
-                0.1f * side * std::sin(cadence * time));
+                0.08f * side * std::sin(cadence * time));
   };
-  AddIdleMotion(AddProp(model, "Foot", Foot, {side * 0.11f, 0, 0.03f}).Object(),
+  AddIdleMotion(AddProp(model, "Foot", Foot, {side * 0.09f, 0, 0}).Object(),
                 {{"", Channel::Position, step}});
 }
 

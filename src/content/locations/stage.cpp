@@ -15,7 +15,9 @@ namespace {
 
 constexpr Vec3 kEye{0, 3.4f, -9.75f};
 constexpr Vec3 kFocus{0, 1.8f, 0};
-constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.8f, 0, 0.8f}, {0.8f, 0, 0.8f}};
+
+// Near enough to the middle that no limb hides behind the HUD's side buttons.
+constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.65f, 0, 0.85f}, {0.65f, 0, 0.85f}};
 
 constexpr float kThickness = 4;  // Of every wall: nothing is flung through that much in one step.
 constexpr float kFar = 30;

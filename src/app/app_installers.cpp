@@ -3,6 +3,7 @@
 #include "app/configs_installer.h"
 #include "app/services_installers.h"
 #include "content/scenes/loading_scene.h"
+#include "content/screens/photo_screens.h"
 #include "core/flow/level_loader.h"
 #include "core/flow/resource_loader.h"
 #include "core/flow/scene_loader.h"
@@ -13,6 +14,7 @@
 #include "core/session/performance_service.h"
 #include "core/session/session_tutorial_service.h"
 #include "engine/inject/container.h"
+#include "engine/platform/sdk/folder_photo_picker.h"
 #include "progression/rewards/game_reward_service.h"
 #include "progression/rewards/give_fly_reward_command.h"
 
@@ -40,6 +42,11 @@ void MonoServiceInstaller(Container& container) {
   container.BindNewComponent<MonoService>().As<IMonoService>().Eager();
 }
 
+void PhotoPickerInstaller(Container& container) {
+  container.BindValue(PhotoPickerLook{BuildPhotoPicker});
+  container.Bind<FolderPhotoPicker>().As<IPhotoPicker>();
+}
+
 }  // namespace
 
 void InstallApplication(Container& container) {
@@ -55,6 +62,7 @@ void InstallApplication(Container& container) {
   GdprAttributionInstaller(container);
   VibrationControllerInstaller(container);
   CheatsInstaller(container);
+  PhotoPickerInstaller(container);
 }
 
 }  // namespace smithereens

@@ -2,7 +2,9 @@
 
 #include "content/characters/template/puppet_template.h"
 #include "content/locations/locations.h"
+#include "content/screens/gift_windows.h"
 #include "content/screens/hud.h"
+#include "content/screens/photo_screens.h"
 #include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
@@ -21,6 +23,9 @@ void RegisterResources(TemplateLibrary& library) {
   // "windows/".
   library.Register("windows/game_window", BuildGameWindow);
   library.Register("windows/draw_window", BuildDrawWindow);
+  library.Register("windows/take_photo_window", BuildTakePhotoWindow);
+  library.Register("Pictrim", BuildCropScreen);
+  library.Register("windows/location_plus_character_promotion_window", BuildGiftWindow);
   library.Register("windows/ko_window", BuildKOWindow);
 }
 

@@ -1,5 +1,6 @@
 #include "content/locations/stage.h"
 
+#include "content/screens/gift_windows.h"
 #include "core/helpers/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -107,6 +108,7 @@ void AddStage(SceneObject& root) {
   AddCage(root);
   AddCamera(root);
   auto& level = root.Add<GameLevel>();
+  level.reward = CoinReward(100);
   level.border = AddBorder(root);
   level.roadMap = AddRoad(root);
   level.spawnPoint = AddSpawnPoint(root);

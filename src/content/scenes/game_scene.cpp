@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/event_system.h"
 #include "puppet/effects/fx_factory.h"
+#include "screens/photos/face_image_gallery_controller.h"
 #include "weapons/cameras/camera_rig.h"
 #include "weapons/cameras/scene_cameras.h"
 
@@ -77,6 +78,7 @@ void AddCameras(SceneObject& scene) {
 void BuildGameScene(SceneObject& root) {
   AddCameras(root);
   root.AddChild("Effects").Add<FxFactory>().vfxData = EffectTemplates();
+  root.AddChild("FacePhotos").Add<FaceImageGalleryController>();
   root.AddChild("EventSystem").Add<EventSystem>();
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/screens/photo_screens.h"
 #include "core/widgets/cycling_animations.h"
 #include "core/widgets/endless_animations.h"
 #include "core/widgets/progress_bars.h"
@@ -112,6 +113,7 @@ void BuildGameWindow(SceneObject& root) {
   AddRestartButton(buttons, mediator);
   AddSettings(buttons, mediator);
   AddDrawButton(buttons);
+  AddPhotoButtons(buttons);
   root.Add<GameWindowActivity>().barMediator = AddWeaponBar(buttons);
 
   view.windowGroup = hud;

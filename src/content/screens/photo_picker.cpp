@@ -1,0 +1,63 @@
+#include "content/screens/photo_screens.h"
+#include "engine/platform/sdk/photo_grid.h"
+#include "engine/ui/event_system.h"
+
+namespace smithereens {
+namespace {
+
+constexpr UiBox kBoard{24, 230, 1032, 1540};
+constexpr float kCellSize = 312;
+constexpr float kGap = 20;
+constexpr int kRows = 6;
+
+PhotoGrid::Cell AddCell(UiNode content) {
+  const UiBox box{content.Box().x, content.Box().y, kCellSize, kCellSize, Anchor::TopLeft};
+  const UiButton button = AddButton(content, "Cell", box, Skins::Cell(Palette::kCream));
+  const UiNode well = AddImage(button.content, "Well", button.content.Box().Inset(18),
+                               Skins::Outlined({Palette::kTrack}, 24, 4));
+  AddIcon(well, "pick", UiBox::Around(well.Box().Center(), 110, 110))->SetAlpha(0.35f);
+  const UiNode unreadable =
+      AddIcon(well, "close", UiBox::Around(well.Box().Center() + 46.f, 64, 64));
+
+  auto& picture = well.Child("Picture", well.Box().Inset(4)).Add<RawImage>();
+  picture.fit = PictureFit::Cover;
+  picture.cornerRadius = 20;
+  return {button, picture, unreadable};
+}
+
+UiNode AddEmptyNote(UiNode board) {
+  const UiNode note = board.Child("Empty");
+  const auto mascot = AddMedallion(note, {540, 800}, 250);
+  mascot->skin = PictureSprite("mascot-head");
+  mascot.Add<IdleMotion>().rock = 7;
+  AddText(note, "Headline", {90, 1130, 900, 110}, "NO PHOTOS YET", AccentText(84));
+  AddText(note, "Advice", {90, 1260, 900, 150},
+          "Save one in your Pictures folder\nand it will show up here.", LightText(48));
+  return note;
+}
+
+}  // namespace
+
+void BuildPhotoPicker(SceneObject& root) {
+  const UiNode screen = SetUpCanvas(root, CanvasOrder::Window);
+  root.Add<EventSystem>();
+  auto& grid = root.Add<PhotoGrid>();
+  AddBackdrop(screen);
+
+  const UiNode board = AddImage(screen, "Board", kBoard, Skins::Outlined({Palette::kWell}, 56));
+  const ScrollList list = AddScrollList(board, "Photos", kBoard.Inset(8), UiAxis::Vertical, 0);
+  AddScrollIndicator(list, {1034, 280, 10, 1440}, *list);
+  grid.list = list;
+  grid.pitch = Vec2(kCellSize + kGap);
+  grid.margin = kGap / 2;
+  for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
+  grid.emptyNote = AddEmptyNote(board);
+  AddText(screen, "Hint", {60, 1800, 960, 70}, "You can also drop a photo on this window",
+          LightText(42));
+
+  const UiNode header = AddSafeArea(screen);
+  grid.title = AddText(header, "Title", {200, 68, 680, 100, Anchor::Top}, "", LightText(80));
+  grid.closeButton = AddCloseButton(header, "Close");
+}
+
+}  // namespace smithereens

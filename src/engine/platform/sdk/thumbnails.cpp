@@ -1,0 +1,44 @@
+#include "engine/platform/sdk/thumbnails.h"
+
+#include <algorithm>
+
+namespace smithereens {
+namespace {
+
+constexpr IVec2 kSizeLimit{320};
+constexpr std::size_t kKept = 96;
+constexpr int kWorkers = 2;  // Each holds a whole decoded photo.
+
+Texture MakeThumbnail(const std::filesystem::path& file) {
+  try {
+    return Texture(Image::Load(file).ShrunkToFit(kSizeLimit));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+bool Thumbnails::Entry::IsReady() const {
+  return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<Texture> Thumbnails::Find(const std::filesystem::path& file) {
+  const auto entry = std::ranges::find(_entries, file, &Entry::file);
+  if (entry == _entries.end()) {
+    Request(file);
+  } else if (entry->IsReady()) {
+    return entry->picture.get();
+  }
+  return std::nullopt;
+}
+
+void Thumbnails::Forget() { std::erase_if(_entries, std::mem_fn(&Entry::IsReady)); }
+
+void Thumbnails::Request(const std::filesystem::path& file) {
+  if (std::ssize(_entries) - std::ranges::count_if(_entries, &Entry::IsReady) >= kWorkers) return;
+  while (_entries.size() >= kKept && _entries.front().IsReady()) _entries.pop_front();
+  _entries.push_back({file, std::async(std::launch::async, MakeThumbnail, file)});
+}
+
+}  // namespace smithereens

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <optional>
+
+#include "engine/render/texture.h"
+
+namespace smithereens {
+
+// Small copies of picture files, made on worker threads. The latest are kept.
+class Thumbnails {
+ public:
+  // Empty until it is ready, so ask again every frame; then no texture if the file is unreadable.
+  // Work starts in the order of asking.
+  std::optional<Texture> Find(const std::filesystem::path& file);
+
+  // Drops all that are ready, and waits for none.
+  void Forget();
+
+ private:
+  struct Entry {
+    bool IsReady() const;
+
+    std::filesystem::path file;
+    std::shared_future<Texture> picture;
+  };
+
+  void Request(const std::filesystem::path& file);
+
+  std::deque<Entry> _entries;  // Oldest first.
+};
+
+}  // namespace smithereens

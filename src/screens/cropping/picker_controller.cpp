@@ -1,0 +1,50 @@
+#include "screens/cropping/picker_controller.h"
+
+#include <future>
+
+#include "engine/base/log.h"
+#include "engine/platform/sdk/photo_picker.h"
+#include "screens/cropping/custom_pictrim.h"
+
+namespace smithereens {
+namespace {
+
+constexpr IVec2 kLargestTexture{2048};  // That every device supports.
+
+// Seconds that the game goes on while a photo is decoded; any rest is waited out. A fixed time
+// keeps a run repeatable.
+constexpr float kLoadTime = 0.25f;
+
+Texture LoadPhoto(const std::filesystem::path& path) {
+  try {
+    return Texture(Image::Load(path).ShrunkToFit(kLargestTexture));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+void PickerController::OnPressShowPicker() {
+  Abandon();
+  _pick = _imagePicker->Completed.Subscribe(
+      [this](const std::filesystem::path& path) { _loading = StartRoutine(Load(path)); });
+  _imagePicker->Show("Select Image");
+}
+
+void PickerController::Abandon() {
+  _pick.Reset();
+  _loading.Stop();
+}
+
+Task<> PickerController::Load(std::filesystem::path path) {
+  std::future<Texture> request = std::async(std::launch::async, LoadPhoto, path);
+  co_await Delay(kLoadTime);
+  const Texture texture = request.get();
+  if (!texture) co_return LogError("Failed to load texture url:file://{}", path.string());
+
+  OnTextureLoaded();
+  cropper->StartCropTexture(texture);
+}
+
+}  // namespace smithereens

@@ -32,6 +32,8 @@
 #include "puppet/lifecycle/puppet_factory.h"
 #include "puppet/lifecycle/puppet_status.h"
 #include "screens/hud/ui_hub.h"
+#include "screens/roulette/free_spin_cooldown.h"
+#include "screens/roulette/wheel/roulette_setup.h"
 #include "screens/weapon_bar/new_weapon_keeper.h"
 #include "weapons/cameras/scene_cameras.h"
 #include "weapons/catalogue/armoury.h"
@@ -132,6 +134,10 @@ void GameSceneInstaller(Container& container) {
   container.Bind<CharacterManager>().As<ICharacterManager>().Eager();
 
   // The roulette.
+  container.Bind<RoulettePrizeLibrary>();
+  container.Bind<RouletteUnlock>().As<IRouletteUnlock>();
+  container.Bind<RouletteSetup>().Transient();
+  container.Bind<RouletteFreeSpinCooldown>().As<IRouletteFreeSpinCooldown>().WithSteps();
 
   // Unlocks and time.
   container.Bind<UnlockListener>().As<IUnlockListener>().WithSteps();

@@ -5,6 +5,7 @@
 #include "content/screens/gift_windows.h"
 #include "content/screens/hud.h"
 #include "content/screens/photo_screens.h"
+#include "content/screens/shop/shop_screens.h"
 #include "content/weapons/weapons.h"
 #include "engine/scene/template_library.h"
 
@@ -27,6 +28,7 @@ void RegisterResources(TemplateLibrary& library) {
   library.Register("Pictrim", BuildCropScreen);
   library.Register("windows/location_plus_character_promotion_window", BuildGiftWindow);
   library.Register("windows/ko_window", BuildKOWindow);
+  RegisterShopWindows(library);
 }
 
 }  // namespace smithereens

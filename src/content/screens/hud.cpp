@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "content/screens/photo_screens.h"
+#include "content/screens/shop/shop_screens.h"
 #include "core/widgets/cycling_animations.h"
 #include "core/widgets/endless_animations.h"
 #include "core/widgets/progress_bars.h"
@@ -112,6 +113,7 @@ void BuildGameWindow(SceneObject& root) {
   const auto buttons = AddGroup(safeArea, "Buttons");
   AddRestartButton(buttons, mediator);
   AddSettings(buttons, mediator);
+  AddShopButton(buttons, mediator);
   AddDrawButton(buttons);
   AddPhotoButtons(buttons);
   root.Add<GameWindowActivity>().barMediator = AddWeaponBar(buttons);

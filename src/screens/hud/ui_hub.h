@@ -2,10 +2,12 @@
 
 namespace smithereens {
 
+class GalleryWindowMediator;
 class GameWindowMediator;
 class IUIContainer;
 class LocationPlusCharacterMediator;
 class WeaponBarMediator;
+class WeaponPromotionMediator;
 
 // The way to a window's mediator for code that holds no reference to it. Each accessor gives null
 // until that mediator has started.
@@ -15,6 +17,8 @@ class UIHub {
 
   GameWindowMediator* Game() const;
   WeaponBarMediator* WeaponBar() const;
+  GalleryWindowMediator* Gallery() const;
+  WeaponPromotionMediator* WeaponPromotion() const;
   LocationPlusCharacterMediator* LocationPlusCharacter() const;
 
  private:

@@ -1,5 +1,9 @@
 #include "screens/photos/stored_photo.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/base/error.h"
 #include "screens/photos/crop_photo_data.h"
 
 namespace smithereens {
@@ -7,8 +11,18 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr int kLongestSide = 2048;  // Pixels: the largest texture that every device takes.
+
 constexpr std::string_view kBase64Digits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// By character; negative for one that is not a digit.
+constexpr auto kDigitValues = [] {
+  std::array<int, 256> values{};
+  values.fill(-1);
+  for (int value = 0; const unsigned char digit : kBase64Digits) values[digit] = value++;
+  return values;
+}();
 
 std::string ToBase64(const Bytes& bytes) {
   std::string text;
@@ -24,19 +38,22 @@ std::string ToBase64(const Bytes& bytes) {
   return text;
 }
 
-// Up to the first character that is not a digit.
 Bytes FromBase64(std::string_view text) {
-  Bytes bytes;
-  unsigned bits = 0;
-  int pending = 0;
-  for (const char digit : text) {
-    const std::size_t value = kBase64Digits.find(digit);
-    if (value == std::string_view::npos) break;
-    bits = bits << 6 | static_cast<unsigned>(value);
-    pending += 6;
-    if (pending < 8) continue;
-    pending -= 8;
-    bytes.push_back(static_cast<std::uint8_t>(bits >> pending));
+  if (text.size() % 4 != 0) throw Error("Its Base64 text is cut short");
+  text.remove_suffix(text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0);
+
+  Bytes bytes(text.size() * 3 / 4);
+  std::uint8_t* next = bytes.data();
+  std::uint32_t bits = 0;
+  int bitCount = 0;
+  for (const unsigned char digit : text) {
+    const int value = kDigitValues[digit];
+    if (value < 0) throw Error("Its text is not Base64");
+    bits = (bits & 0xFF) << 6 | value;
+    bitCount += 6;
+    if (bitCount < 8) continue;
+    bitCount -= 8;
+    *next++ = static_cast<std::uint8_t>(bits >> bitCount);
   }
   return bytes;
 }
@@ -53,11 +70,13 @@ std::string StoredPhoto::Encode(const Image& picture) {
   }
 }
 
-Texture StoredPhoto::Decode(const PhotoData& photo) {
-  const Bytes bytes = FromBase64(photo.savedPhoto);
-  if (photo.width <= 0 || photo.height <= 0) return {};
-  if (std::int64_t{photo.width} * photo.height > std::ssize(bytes) / 4) return {};
-  return Texture(Image::FromBytes({photo.width, photo.height}, bytes).FlippedVertically());
+Image StoredPhoto::Decode(const PhotoData& photo) {
+  const auto [shorter, longer] = std::minmax(photo.width, photo.height);
+  if (shorter < 1 || longer > kLongestSide) {
+    throw Error("Its size is {} x {}", photo.width, photo.height);
+  }
+  const IVec2 size(photo.width, photo.height);
+  return Image::FromBytes(size, FromBase64(photo.savedPhoto)).FlippedVertically();
 }
 
 }  // namespace smithereens

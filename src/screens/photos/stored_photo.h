@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/image.h"
 
 namespace smithereens {
 
@@ -14,8 +14,8 @@ inline constexpr IVec2 kSize{105, 140};
 // The picture at kSize.
 std::string Encode(const Image& picture);
 
-// No texture if the text is damaged or too short for the photo's size.
-Texture Decode(const PhotoData& photo);
+// Throws if the photo's size is absurd, or if its text is not Base64 or is too short for that size.
+Image Decode(const PhotoData& photo);
 
 }  // namespace StoredPhoto
 }  // namespace smithereens

@@ -13,12 +13,16 @@ constexpr float kFingerFade = 0.35f;  // Seconds.
 }  // namespace
 
 void DrawWindowOpenButtonView::RunFingerAttentionAnimation(bool state) {
-  FadeTo(*finger, state ? 1 : 0, kFingerFade).Link(*this);
+  FadeFinger(state ? 1 : 0);
   state ? tapAnimation->StartAnimation() : tapAnimation->StopAnimation();
 }
 
 void DrawWindowOpenButtonView::RunBounceAnimation(bool state) {
   state ? endlessBounce->Run() : endlessBounce->Stop(true);
+}
+
+void DrawWindowOpenButtonView::FadeFinger(float value) {
+  FadeTo(*finger, value, kFingerFade).Link(*this);
 }
 
 void TutorialButton::ShowTutorial() {

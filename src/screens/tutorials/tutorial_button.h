@@ -14,6 +14,7 @@ class DrawWindowOpenButtonView final : public Component {
  public:
   void RunFingerAttentionAnimation(bool state);
   void RunBounceAnimation(bool state);
+  void FadeFinger(float value);
 
   Ref<ImageGraphic> finger;
   Ref<EndlessBounce> endlessBounce;

@@ -16,6 +16,9 @@ void ConfigureCollisionLayers(Physics& physics) {
   physics.SetPairing(PuppetBodyOnly(), PuppetBody(), Pairing::Solid);
   physics.SetPairing(BodySegmentDestroy(), BodySegment(), Pairing::Sense);
   physics.SetPairing(BodySegmentDestroy(), Default(), Pairing::Sense);
+  physics.SetPairing(LooseAmmunition(), Default(), Pairing::Solid);
+  physics.SetPairing(LooseAmmunition(), PuppetBody(), Pairing::Solid);
+  physics.SetPairing(LooseAmmunition(), BodySegment(), Pairing::Sense);
   physics.SetPairing(AttachedBodyFragmentOnly(), AttachedBodyFragment(), Pairing::Sense);
   physics.SetPairing(Crowd(), Crowd(), Pairing::Sense);
 }

@@ -13,6 +13,7 @@ class Physics;
 //   PuppetBodyOnly            solid to PuppetBody alone: invisible walls, the shoving side of a
 //                             weapon, triggers that catch limbs
 //   BodySegmentDestroy        senses BodySegment and Default: blades, fists and straight shots
+//   LooseAmmunition           solid to Default and PuppetBody, senses BodySegment: what is thrown
 //   AttachedBodyFragmentOnly  senses AttachedBodyFragment: triggers that shred
 //   Crowd                     senses itself alone
 //

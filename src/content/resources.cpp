@@ -20,6 +20,9 @@ void RegisterResources(TemplateLibrary& library) {
 
   // "weapons/", with their ammunition.
   library.Register("weapons/uniq/tap", BuildFinger);
+  RegisterThrownWeapons(library);
+  RegisterGuns(library);
+  RegisterEnergyWeapons(library);
 
   // "windows/".
   library.Register("windows/game_window", BuildGameWindow);

@@ -115,6 +115,7 @@ TEST_F(LifecycleTest, EveryFewHitsShakeOutAsManyCoinsAsTheyShow) {
 }
 
 TEST_F(LifecycleTest, ALastingContactAndADeathPayTheirTemplatesCoins) {
+  const int bounty = game.Find<AddMoneyAfterDeath>()->money->money;  // The puppet's own.
   SceneObject& weapon = game.Get<Container>().Instantiate([](SceneObject& root) {
     root.Add<AddMoneyAfterDeath>().money = root.Add<MoneyComponent>();
     root.Add<CollisionObserver>();
@@ -128,7 +129,7 @@ TEST_F(LifecycleTest, ALastingContactAndADeathPayTheirTemplatesCoins) {
   for (int step = 0; step < 9; ++step) weapon.Get<CollisionObserver>().OnStay({.object = weapon});
   EXPECT_EQ(money.Money(), before + 3);
   BreakDownTo(0);
-  EXPECT_EQ(money.Money(), before + 4);
+  EXPECT_EQ(money.Money(), before + 4 + bounty);
 }
 
 TEST_F(LifecycleTest, AnEffectsPoolGrowsOnlyWhenAllItsInstancesAreOut) {

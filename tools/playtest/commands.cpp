@@ -22,6 +22,9 @@ void Drag(HeadlessGame& game, const Arguments& line) {
   game.Drag(line.Place(0), line.Place(2), line.Seconds(4));
 }
 
+void Press(HeadlessGame& game, const Arguments& line) { game.Press(line.Place(0)); }
+void Release(HeadlessGame& game, const Arguments&) { game.Release(); }
+
 void Key(HeadlessGame& game, const Arguments& line) {
   const std::string& word = line.Word(0);
   const unsigned char key = word.front();
@@ -52,6 +55,8 @@ constexpr Command kCommands[] = {
     {"wait S", Wait},
     {"tap X Y", Tap},
     {"drag X1 Y1 X2 Y2 S", Drag},
+    {"press X Y", Press},
+    {"release", Release},
     {"key K", Key},
     {"click NAME", Click},
     {"focus on|off", Focus},

@@ -1,5 +1,8 @@
 #include "content/weapons/weapon_parts.h"
 
+#include "core/helpers/layers.h"
+#include "engine/render/assets.h"
+#include "engine/scene/world.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/effects/body_effects.h"
 #include "weapons/effects/reward_effects.h"
@@ -10,6 +13,18 @@ namespace smithereens {
 void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint) {
   root.Add<WeaponRoot>().id = id;
   root.Add<TutorialComponent>().id = hint;
+}
+
+SharedMesh MeshOf(const SceneObject& object, const std::string& name, Shape (*model)()) {
+  return object.GetWorld().System<Assets>().CachedMesh("weapons/" + name,
+                                                       [model] { return model().Geometry(); });
+}
+
+MeshRenderer& AddShape(SceneObject& parent, const std::string& name, Shape (*model)(),
+                       const Material& material) {
+  auto& renderer = parent.AddChild(name).Add<MeshRenderer>(MeshOf(parent, name, model), material);
+  renderer.castsShadows = parent.Layer() != LayerUtility::Weapon();
+  return renderer;
 }
 
 DamageEvent& AddHitRewards(SceneObject& object, const HitRewards& rewards) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/geometry/shape.h"
 #include "engine/platform/device/haptics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "screens/tutorials/input_tutorial_id.h"
 #include "weapons/catalogue/weapon_id.h"
@@ -12,6 +14,13 @@ class DamageEvent;
 
 // Makes the root a weapon, with the input hint that teaches it.
 void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint);
+
+// A model is made once a run, and found again by its name.
+SharedMesh MeshOf(const SceneObject& object, const std::string& name, Shape (*model)());
+
+// A child that shows it.
+MeshRenderer& AddShape(SceneObject& parent, const std::string& name, Shape (*model)(),
+                       const Material& material = {});
 
 struct HitRewards {
   int coins = 1;

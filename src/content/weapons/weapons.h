@@ -4,10 +4,14 @@
 namespace smithereens {
 
 class SceneObject;
+class TemplateLibrary;
 
 void BuildFinger(SceneObject& root);
 
-// Thrown and fired.
+// Thrown and fired, each with its ammunition.
+void RegisterThrownWeapons(TemplateLibrary& library);
+void RegisterGuns(TemplateLibrary& library);
+void RegisterEnergyWeapons(TemplateLibrary& library);
 
 // Swung.
 

@@ -17,8 +17,9 @@ constexpr int BodyFragment() { return 11; }        // A fragment that has broken
 constexpr int BodySegmentDestroy() { return 12; }  // Touches segments alone.
 constexpr int PuppetBodyOnly() { return 13; }      // Touches the rag-doll's bodies alone.
 constexpr int AttachedBodyFragmentOnly() { return 14; }
-constexpr int IgnoreAll() { return 15; }  // Spent ammunition.
-constexpr int Crowd() { return 16; }      // The background walkers and their goals.
+constexpr int IgnoreAll() { return 15; }        // Spent ammunition.
+constexpr int Crowd() { return 16; }            // The background walkers and their goals.
+constexpr int LooseAmmunition() { return 16; }  // Bounces about, but is never aimed at.
 constexpr int AttachedBodyFragment() { return 18; }
 
 }  // namespace LayerUtility

@@ -5,6 +5,7 @@
 #include "core/helpers/layers.h"
 #include "core/helpers/object_extensions.h"
 #include "engine/particles/particle_system.h"
+#include "engine/tween/tweens.h"
 #include "puppet/effects/fx_factory.h"
 #include "weapons/ranged/ammunition.h"
 
@@ -29,6 +30,8 @@ void RotateUntilCollision::AfterCollision(const Collision& collision) {
 
 void StopMoveAfterCollision::AfterCollision(const Collision&) { move->NeedMove = false; }
 
+void StopMoveAfterDamage::OnDamage(Vec3) { move->NeedMove = false; }
+
 void AttachAfterCollision::AfterCollision(const Collision& collision) {
   if (std::exchange(_spent, true)) return;
   root->SetParent(collision.object.Get());
@@ -44,10 +47,20 @@ void StopParticleEmissionAfterCollision::AfterCollision(const Collision&) {
   particleSystem->Stop();
 }
 
+void PlayVfxAfterCollision::AfterCollision(const Collision&) { vfx->Play(); }
+
 void SpawnFxAfterCollision::AfterCollision(const Collision& collision) {
   if (glm::length(collision.impulse) < minCollisionPowerForSpawn) return;
   const ContactPoint& contact = collision.contacts.front();
   _effects->Spawn(id, contact.point, contact.normal);
+}
+
+void DetonateAfterCollision::AfterCollision(const Collision&) {
+  if (!shell->IsActiveSelf()) return;
+  body->SetKinematic(true);
+  shell->SetActive(false);
+  blast->SetActive(true);
+  _effects->Spawn(id, body->Position());
 }
 
 void SpawnFxAfterDamageWithCooldown::AfterDamageWithCooldown(Vec3 position) {
@@ -65,5 +78,9 @@ void DestroyAfterDamageWithDelay::OnDamage(Vec3) {
 }
 
 void DestroyAfterDelay::Start() { StartRoutine(DestroyAfter(Delay(delay), target)); }
+
+void ShrinkAfterDelay::Start() {
+  ScaleTo(Object(), 0.f, duration).SetDelay(delay).SetEase(Ease::InBack);
+}
 
 }  // namespace smithereens

@@ -34,6 +34,14 @@ class StopMoveAfterCollision final : public DoAfterCollision {
   void AfterCollision(const Collision&) override;
 };
 
+class StopMoveAfterDamage final : public DoAfterDamage {
+ public:
+  Ref<MoveOnDirection> move;
+
+ private:
+  void OnDamage(Vec3) override;
+};
+
 // Sticks to the first thing it strikes, and goes when that does.
 class AttachAfterCollision final : public DoAfterCollision {
  public:
@@ -70,6 +78,14 @@ class StopParticleEmissionAfterCollision final : public DoAfterCollision {
   void AfterCollision(const Collision&) override;
 };
 
+class PlayVfxAfterCollision final : public DoAfterCollision {
+ public:
+  Ref<ParticleSystem> vfx;
+
+ private:
+  void AfterCollision(const Collision&) override;
+};
+
 // An action that plays one of the pooled effects.
 template <class Action>
 class WithFx : public Action {
@@ -89,6 +105,17 @@ class SpawnFxAfterCollision final : public WithFx<DoAfterCollision> {
 
  private:
   void AfterCollision(const Collision& collision) override;
+};
+
+// Stops dead at the first thing it strikes and goes off: the shell gives way to its blast.
+class DetonateAfterCollision final : public WithFx<DoAfterCollision> {
+ public:
+  Ref<Rigidbody> body;
+  Ref<SceneObject> shell;
+  Ref<SceneObject> blast;  // Inactive until then.
+
+ private:
+  void AfterCollision(const Collision&) override;
 };
 
 class SpawnFxAfterDamageWithCooldown final : public WithFx<DoAfterDamageWithCooldown> {
@@ -122,6 +149,15 @@ class DestroyAfterDelay final : public Component {
 
   Ref<SceneObject> target;
   float delay = 0;  // Seconds.
+};
+
+// Dwindles to nothing, so that what is about to be destroyed does not just blink out.
+class ShrinkAfterDelay final : public Component {
+ public:
+  void Start() override;
+
+  float delay = 0;  // Seconds.
+  float duration = 0.25f;
 };
 
 }  // namespace smithereens

@@ -19,6 +19,7 @@
 #include "puppet/lifecycle/puppet_factory.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "screens/photos/face_providers.h"
+#include "weapons/effects/payers.h"
 
 namespace smithereens {
 namespace {
@@ -73,6 +74,11 @@ void AddEffects(PuppetRoot& puppet, CharacterId id) {
   coins.hitsCount = 8;
   coins.minMoney = 4;
   coins.maxMoney = 9;
+
+  // With this, even the quickest first knock-out buys the first weapon.
+  auto& bounty = root.Add<AddMoneyAfterDeath>();
+  bounty.money = root.Add<MoneyComponent>();
+  bounty.money->money = 20;
 }
 
 void AddEmotions(SceneObject& root, const CharacterModel& model) {

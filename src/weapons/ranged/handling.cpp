@@ -1,0 +1,44 @@
+#include "weapons/ranged/handling.h"
+
+#include <utility>
+
+namespace smithereens {
+
+void FireWithReload::Update() {
+  _timeLeft -= DeltaTime();
+  if (_nextTarget) Fire(*std::exchange(_nextTarget, std::nullopt));
+}
+
+void FireWithReload::Fire(Vec3 targetPosition) {
+  if (_timeLeft > 0) {
+    _nextTarget = targetPosition;
+    return;
+  }
+  _timeLeft = reloadTime;
+  fireComponent->Fire(targetPosition);
+}
+
+void KickOnFire::OnCreate() {
+  Listen(ammunitionFire->OnFire, [this] {
+    _return.Kill();
+    Show(1);
+    const auto apply = [this](float share) { Show(1 - share); };
+    _return = Tween(
+        GetWorld(), *this, kick.duration, [] {}, apply);
+    _return.SetDelay(kick.pause).SetEase(Ease::OutBack);
+  });
+}
+
+void KickOnFire::Show(float share) {
+  Object().SetLocalPosition(kick.offset * share);
+  Object().SetLocalRotation(FromEuler(kick.angles * share));
+  Object().SetLocalScale(Lerp(Vec3(1), kick.scale, share));
+}
+
+void HandSway::Update() {
+  _time = std::fmod(_time + DeltaTime(), period);
+  const float angle = 2 * kPi * _time / period;
+  Object().SetLocalPosition(Vec3(reach * Vec2(std::sin(angle), std::sin(2 * angle)), 0));
+}
+
+}  // namespace smithereens

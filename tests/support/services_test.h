@@ -1,10 +1,8 @@
 #pragma once
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/ui/event_system.h"
 #include "services/consent/gdpr_window.h"
+#include "support/analytics_files.h"
 #include "support/game_test.h"
 
 namespace smithereens {
@@ -31,32 +29,18 @@ class ServicesTest : public GameTest {
     Start();
   }
 
-  // The lines of an analytics file. Losing focus writes what has been batched.
-  std::vector<Json> ReadEvents(const std::string& file = "metrics.jsonl") {
-    game.Run("focus off\nfocus on");
-    std::ifstream lines(game.DataFolder() / "analytics" / file);
-    std::vector<Json> events;
-    for (std::string line; std::getline(lines, line);) events.push_back(Json::parse(line));
-    return events;
+  std::vector<Json> ReadEvents(const std::string& file = kMetricsFile) {
+    return ReadAnalytics(game, file);
   }
 
-  // Each event as "name parameter=value ...", in the file's order.
-  std::vector<std::string> DescribeEvents(const std::string& file = "metrics.jsonl") {
-    std::vector<std::string> descriptions;
-    for (const Json& event : ReadEvents(file)) {
-      std::string text = event["event"];
-      for (const auto& [name, value] : event["parameters"].items()) {
-        text += fmt::format(" {}={}", name, value.is_string() ? value.get<std::string>() : value.dump());
-      }
-      descriptions.push_back(text);
-    }
-    return descriptions;
+  std::vector<std::string> DescribeEvents(const std::string& file = kMetricsFile) {
+    return DescribeAnalytics(game, file);
   }
 
  private:
   Subscription _emptyScene = game.OnComposed.Subscribe([this](Container&) {
-    game.Director().Register("Game",
-                             {[](SceneObject& root) { root.Add<EventSystem>(); }, [](Container&) {}});
+    game.Director().Register(
+        "Game", {[](SceneObject& root) { root.Add<EventSystem>(); }, [](Container&) {}});
   });
 };
 

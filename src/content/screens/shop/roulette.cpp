@@ -148,6 +148,7 @@ RouletteResult& AddResult(UiNode screen) {
   result.sectorSelectionFx = AddGlitter(screen, "Stars", ParticleMesh::Star, stars);
 
   const auto background = AddGroup(screen, "Result");
+  background->blocksRaycasts = false;
   AddDimmer(background);
   AddRays(background, kCenter + Vec2(0, 30));
   result.background = background;

@@ -231,16 +231,16 @@ Template Layered(void (*addLayers)(SceneObject&), int prewarmCount) {
 }  // namespace
 
 std::map<FxId, Template> EffectTemplates() {
-  return {{FxId::BloodDefault, Layered(JamSplash, 24)},
+  return {{FxId::BloodDefault, Layered(JamSplash, 28)},
           {FxId::BloodExplosionDefault, Layered(JamBurst, 1)},
           {FxId::BloodPool, Layered(JamPuddle, 4)},
-          {FxId::BloodFreddy, Layered(OilSplash, 24)},
+          {FxId::BloodFreddy, Layered(OilSplash, 28)},
           {FxId::BloodExplosionFreddy, Layered(OilBurst, 1)},
           {FxId::GrenadeExplosion, Layered(GrenadeBlast, 4)},
           {FxId::GrenadeLauncherExplosion, Layered(ShellBlast, 4)},
-          {FxId::BulletExplosion, Layered(BulletHit, 14)},
+          {FxId::BulletExplosion, Layered(BulletHit, 16)},
           {FxId::EnvironmentHit, Layered(DustKick, 14)},
-          {FxId::Shock, Layered(Zap, 8)},
+          {FxId::Shock, Layered(Zap, 14)},
           {FxId::Respawn, Layered(Revival, 1)},
           {FxId::Confetti, Layered(PartyConfetti, 1)},
           {FxId::ConfettiGold, Layered(GoldConfetti, 1)},

@@ -17,6 +17,10 @@ Task<> DestroyAfter(Task<> wait, Ref<SceneObject> target) {
   if (target) target->Destroy();
 }
 
+void Shrink(SceneObject& target, float delay) {
+  ScaleTo(target, 0.f, ShrinkAfterDelay::kDuration).SetDelay(delay).SetEase(Ease::InBack);
+}
+
 }  // namespace
 
 void RotateUntilCollision::Update() {
@@ -79,8 +83,8 @@ void DestroyAfterDamageWithDelay::OnDamage(Vec3) {
 
 void DestroyAfterDelay::Start() { StartRoutine(DestroyAfter(Delay(delay), target)); }
 
-void ShrinkAfterDelay::Start() {
-  ScaleTo(Object(), 0.f, duration).SetDelay(delay).SetEase(Ease::InBack);
-}
+void ShrinkAfterDelay::Start() { Shrink(Object(), delay); }
+
+void ShrinkAfterCollision::AfterCollision(const Collision&) { Shrink(*target, delay); }
 
 }  // namespace smithereens

@@ -154,10 +154,20 @@ class DestroyAfterDelay final : public Component {
 // Dwindles to nothing, so that what is about to be destroyed does not just blink out.
 class ShrinkAfterDelay final : public Component {
  public:
+  static constexpr float kDuration = 0.25f;  // Seconds.
+
   void Start() override;
 
   float delay = 0;  // Seconds.
-  float duration = 0.25f;
+};
+
+class ShrinkAfterCollision final : public DoAfterCollision {
+ public:
+  Ref<SceneObject> target;
+  float delay = 0;  // Seconds.
+
+ private:
+  void AfterCollision(const Collision&) override;
 };
 
 }  // namespace smithereens

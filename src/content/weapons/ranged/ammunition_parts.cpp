@@ -33,7 +33,7 @@ Piece MakePiece(SceneObject& root, const Flight& flight) {
   SceneObject& shell = frame.AddChild("Shell");
   shell.Add<SphereCollider>().radius = flight.radius;
   auto& shrink = shell.AddChild("View").Add<ShrinkAfterDelay>();
-  shrink.delay = flight.lifetime - shrink.duration;
+  shrink.delay = flight.lifetime - ShrinkAfterDelay::kDuration;
   return {root, frame, shell, shrink.Object(), body};
 }
 
@@ -140,6 +140,11 @@ void StickOnImpact(const Piece& piece) {
   attach.root = piece.root;
   attach.body = piece.body;
   piece.On<SetIgnoreAllLayerAfterCollision>(kOnAnything).root = piece.root;
+
+  // Outdoors the back wall is unseen, and a miss must not hang in the air for long.
+  auto& miss = piece.On<ShrinkAfterCollision>(kOnScenery);
+  miss.target = piece.view;
+  miss.delay = 0.5f;
 }
 
 void VanishOnImpact(const Piece& piece, float delay) {

@@ -31,18 +31,22 @@ void BuildTennisBall(SceneObject& root) {
 // A fast serve that raps a limb and then bounces all over the room.
 void BuildServedBall(SceneObject& root) {
   const Piece ball = MakeShot(
-      root, 19, {.radius = kTennisBallRadius, .lifetime = 3, .mass = 0.05f, .bounciness = 0.75f});
+      root, 19, {.radius = kTennisBallRadius, .lifetime = 3, .mass = 0.03f, .bounciness = 0.75f});
   ball.body.drag = 0.5f;
   ball.On<EnableGravityAfterCollision>(kOnAnything).body = ball.body;
   AddShape(ball.view, "TennisBall", TennisBallModel);
   AddSpin(ball, kRight, 14);
   AddTrail(ball, Glow, 150, 0.22f, 0.16f, {WithAlpha(kFelt, 0.6f)});
-  AddHarm(root, {.passes = 5, .push = 90, .cooldown = 0.4f, .rewards = {.haptic = SoftImpact}});
+  AddHarm(root, {.passes = 5,
+                 .push = 45,
+                 .unpin = 0.4f,
+                 .cooldown = 0.4f,
+                 .rewards = {.haptic = SoftImpact}});
 
   SceneObject& thwack = AddImpactEffect(ball, kOnPuppet);
   AddRing(thwack, 0.6f, kFelt);
   AddSparks(thwack, 5, 0.6f, {kFelt, kWhite});
-  AddImpactEffect(ball, kOnScenery, FxId::EnvironmentHit).minCollisionPowerForSpawn = 0.6f;
+  AddImpactEffect(ball, kOnScenery, FxId::EnvironmentHit).minCollisionPowerForSpawn = 0.36f;
 }
 
 void BuildKnife(SceneObject& root) {

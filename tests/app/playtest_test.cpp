@@ -56,10 +56,13 @@ TEST_F(PlaytestTest, ClickScrollsToItsObjectAndOtherwiseSaysWhatIsInTheWay) {
   AddButton(canvas, "Covered", 600);
   AddButton(canvas, "Cover", 600);
   AddButton(canvas, "Far", 3000);
+  AddButton(canvas, "Off", -600);
+  canvas.FindChild("Off")->Get<Button>().SetInteractable(false);
 
   game.Run("wait 0.1\nclick Last cell  # Far below the list's edge.");
   ExpectFailure("click Covered", "\"Cover\" would take the click");
   ExpectFailure("click Far", "off the screen");
+  ExpectFailure("click Off", "switched off");
   ExpectFailure("click Nothing", "No active UI object");
   ExpectFailure("focus off\nclick Cover", "without focus");
   EXPECT_THAT(clicks, ElementsAre("Last cell"));

@@ -1,6 +1,7 @@
 #include "core/flow/late_injection.h"
 #include "core/helpers/collection_extensions.h"
 #include "core/helpers/enum_utility.h"
+#include "core/helpers/gizmos.h"
 #include "core/helpers/object_extensions.h"
 #include "core/helpers/screen_fitting.h"
 #include "core/helpers/time_extensions.h"
@@ -84,6 +85,40 @@ TEST_F(HelpersTest, ATallerScreenKeepsTheDesignsWidthInView) {
   camera.Object().Add<VertMinusCameraFOV>();
   Frames(1);
   EXPECT_NEAR(camera.ScreenToWorld({1080, 0}, 1).x, 0.5625f * std::tan(kPi / 6), 1e-4f);
+}
+
+Bounds BoundsOf(const std::vector<GizmoWire>& wires) {
+  Bounds bounds;
+  for (const auto& [from, to] : wires) {
+    bounds.Enclose(from);
+    bounds.Enclose(to);
+  }
+  return bounds;
+}
+
+TEST_F(HelpersTest, GizmosOutlineTheirViewOrPlaceAtUnitScale) {
+  world.SetScreenSize({500, 1000});
+  SceneObject& object = world.Instantiate([](SceneObject& root) {
+    root.SetLocalPosition({0, 100, 0});
+    root.SetLocalRotation(FromEuler({0, 90, 0}));
+    root.SetLocalScale(Vec3(3));
+    root.Add<Camera>();
+    root.Add<CameraFrustumGizmo>();
+    root.Add<GizmoPoint>().pointSize = 2;
+  });
+  auto& camera = object.Get<Camera>();
+  camera.nearPlane = 1;
+  camera.farPlane = 10;
+  camera.fieldOfView = 90;
+  camera.orthographicSize = 4;
+  for (const auto& [orthographic, size] : {std::pair{false, Vec3(9, 20, 10)}, {true, {9, 8, 4}}}) {
+    camera.orthographic = orthographic;
+    const std::vector<GizmoWire> wires = object.Get<CameraFrustumGizmo>().Wires();
+    EXPECT_EQ(wires.size(), 12u);
+    EXPECT_THAT(BoundsOf(wires).Center(), IsNear(Vec3(5.5f, 100, 0)));
+    EXPECT_THAT(BoundsOf(wires).Size(), IsNear(size));
+  }
+  EXPECT_EQ(BoundsOf(object.Get<GizmoPoint>().Wires()), (Bounds{{-2, 98, -2}, {2, 102, 2}}));
 }
 
 struct Lamp : LateInjectable<> {

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "core/widgets/button_animations.h"
 #include "core/widgets/buttons.h"
 #include "core/widgets/cycling_animations.h"
 #include "core/widgets/endless_animations.h"
 #include "core/widgets/progress_bars.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/world_test.h"
@@ -125,6 +128,71 @@ TEST_F(WidgetsTest, AStoppedTapRestsAtItsFinishHeightAndCanStartAgain) {
     Seconds(0.8f);
     EXPECT_EQ(tap.target->LocalPosition().y, tap.finishHeight);
   }
+}
+
+TEST_F(WidgetsTest, EachAttentionLoopPassesItsMarksInEveryCycle) {
+  SceneObject& low = world.CreateObject("Low");
+  SceneObject& high = world.CreateObject("High");
+  high.SetPosition({0, 40, 0});
+
+  auto& pulse = Make<BounceButton>();
+  auto& blink = Make<TextGraphic, CyclingFadeTextComponent>();
+  auto& bob = Make<EndlessTopDown>();
+  bob.target = bob.Object();
+  bob.topPosition = high;
+  bob.downPosition = low;
+  bob.stepDuration = 0.5f;
+  auto& sparkle = Make<ParticleSystem, PlayStopVfxCycling>();
+  sparkle.delayBeforeStart = sparkle.delayBetween = sparkle.delayAfter = 0.5f;
+  auto& sweep = Make<CyclingLocalMoveAnimation>();
+  sweep.target = sweep.Object();
+  sweep.startPoint = high;
+  sweep.endPoint = low;
+
+  struct Loop {
+    const char* name;
+    std::function<float()> read;
+    float least, most;
+  };
+  const Loop loops[] = {
+      {"pulse", [&] { return ScaleOf(pulse); }, 0.9f, 1.1f},
+      {"blink", [&] { return blink.text->Alpha(); }, 0, 1},
+      {"bob", [&] { return bob.target->Position().y; }, 0, 40},
+      {"sparkle", [&] { return sparkle.vfx->IsPlaying() ? 1.f : 0.f; }, 0, 1},
+      {"sweep", [&] { return sweep.target->Position().y; }, 0, 40},
+  };
+  Seconds(5);  // Past every first cycle.
+  for (const Loop& loop : loops) {
+    std::set<float> seen;
+    for (int frame = 0; frame < 200; ++frame) {
+      Frames(1);
+      seen.insert(loop.read());
+    }
+    const float slack = (loop.most - loop.least) / 20;
+    EXPECT_NEAR(*seen.begin(), loop.least, slack) << loop.name;
+    EXPECT_NEAR(*seen.rbegin(), loop.most, slack) << loop.name;
+  }
+}
+
+TEST_F(WidgetsTest, ALoopOfNoLengthLetsTheFrameEnd) {
+  auto& bob = Make<EndlessTopDown>();
+  bob.target = bob.topPosition = bob.Object();
+  bob.downPosition = world.CreateObject("Low");
+  bob.downPosition->SetPosition({0, -7, 0});
+  Frames(3);
+  EXPECT_EQ(bob.target->Position().y, -7);
+}
+
+TEST_F(WidgetsTest, ABarFollowsItsMediatorUntilItIsDisposed) {
+  auto& bar = Make<ImageGraphic, ProgressBar>();
+  bar.fill = bar.Object().Get<ImageGraphic>();
+  ILevelProgressMediator mediator;
+  bar.Initialize(mediator);
+  EXPECT_EQ(bar.fill->fillAmount, 0);
+  mediator.OnUpdateProgress(0.25f);
+  bar.Dispose();
+  mediator.OnUpdateProgress(1);
+  EXPECT_EQ(bar.fill->fillAmount, 0.25f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "progression/promotions/ko_config.h"
 #include "progression/promotions/ko_data.h"
 #include "support/puppet_test.h"
+#include "engine/ui/ui_probe.h"
 
 namespace smithereens {
 namespace {
@@ -47,7 +48,11 @@ TEST_F(KnockOutTest, LeftAloneItPaysAfterFiveSecondsAndTheCoinsOutlastTheRun) {
 TEST_F(KnockOutTest, NothingCanBeClickedUntilTheStampHasLanded) {
   Seen().SetKoWindowShowCount(100);
   BreakDownTo(0);
-  game.Run("wait 2.4\nclick Double\nclick Collect\nwait 0.5\nexpect window == KOWindow");
+  game.Wait(2.4);
+  for (const char* name : {"Double", "Collect"}) {
+    game.Tap(game.PlaceOf(ScreenCenter(*FindUiObjects(game.GetWorld(), name).at(0))));
+  }
+  game.Run("wait 0.5\nexpect window == KOWindow");
   EXPECT_FALSE(game.GetHost().IsOpen());
 }
 

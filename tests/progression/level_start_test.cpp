@@ -1,8 +1,11 @@
+#include "core/flow/level_loader.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "progression/characters/character_data.h"
 #include "progression/characters/character_manager.h"
+#include "progression/levels/game_level.h"
 #include "progression/levels/level_info_provider.h"
+#include "progression/levels/levels_config.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/services_test.h"
@@ -28,6 +31,21 @@ TEST_F(LevelStartTest, ARestartKeepsTheCharacterAndGivesUpADrawnWeapon) {
   EXPECT_EQ(profile.CharacterData().Previous(), CharacterId::Bunny);
   EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
             game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+}
+
+TEST_F(LevelStartTest, TheLoaderHandsOverALevelAtOnceOrNamesWhatIsMissing) {
+  Start();
+  auto& loader = game.Get<ILevelLoader>();
+  const auto& report = game.Get<ILevelAnalyticsDataProvider>();
+  EXPECT_EQ(report.LoadedLevelNumber(), 0);
+  for (const auto& [id, number] : {std::pair{LocationId::Basement, 1}, {LocationId::Space, 3}}) {
+    const Ref<GameLevel> level = loader.Load(id).Result();
+    EXPECT_FALSE(level->RoadMap().RoadMap().empty());
+    EXPECT_EQ(report.LoadedLevelNumber(), number);
+  }
+  game.Get<LevelsConfig>().configs[LocationId::Forest] = "nowhere";
+  EXPECT_THAT([&] { loader.Load(LocationId::Forest).Result(); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("levels/nowhere")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "puppet/commands/command_execution.h"
 #include "puppet/commands/road.h"
 #include "puppet/face/speech.h"
+#include "puppet/grabbing/hold_restriction.h"
 #include "puppet/grabbing/puppet_hold.h"
 #include "puppet/grabbing/puppet_tap_listener.h"
 #include "screens/hud/hud_widgets.h"
@@ -17,6 +18,7 @@
 #include "weapons/catalogue/weapons_library.h"
 #include "weapons/contacts/observers.h"
 #include "weapons/effects/hit_listener.h"
+#include "weapons/input/gestures.h"
 
 namespace smithereens {
 namespace {
@@ -180,9 +182,12 @@ TEST_F(BehaviourTest, LiftedByAnyLimbItHangsWithinTheBorderThenWalksBack) {
     Grab(bone);
     ASSERT_TRUE(held);
     game.MoveTo({0.99f, 0.2f});
-    game.Wait(1);
-    EXPECT_GT(held->Position().y, 3);
-    EXPECT_NEAR(held->Position().x, border.XMax(), 0.1f) << "a held limb swivels a little";
+    for (int frame = 0; frame < 80; ++frame) {
+      game.Step();
+      ASSERT_LT(held->CenterOfMass().x, border.XMax() + 0.001f);
+    }
+    EXPECT_GT(held->CenterOfMass().y, 3);
+    EXPECT_NEAR(held->CenterOfMass().x, border.XMax(), 0.01f);
     EXPECT_FALSE(IsStanding());
 
     game.Release();
@@ -202,6 +207,34 @@ TEST_F(BehaviourTest, ChoosingAWeaponEndsAGrabAndSomeForbidTheNext) {
   game.Get<WeaponsLibrary>().configs[WeaponId::Tap].isHoldRestricted = true;
   Grab(HumanBone::Head);
   EXPECT_FALSE(IsGrabbed());
+}
+
+TEST_F(BehaviourTest, OnlyNoHealthAtAllRestrictsAGrab) {
+  HealthRestriction restriction(game.Get<IPuppetHealth>());
+  restriction.Initialize();
+  bool restricted = false;
+  restriction.Listen(restriction.OnRestrictionChange,
+                     [&] { restricted = restriction.IsRestricted(); });
+  BreakDownTo(0.05f);
+  EXPECT_FALSE(restricted);
+  BreakDownTo(0);
+  EXPECT_TRUE(restricted);
+  Puppet().Body().RestoreBody();
+  EXPECT_FALSE(restricted);
+}
+
+TEST_F(BehaviourTest, ADragRollsAnObjectAboutItsOwnForward) {
+  SceneObject& dial = game.Director().SceneContainer().Instantiate([](SceneObject& root) {
+    root.Add<RotateToInputDirection>().speed = 60;  // A degree for each pixel in a frame.
+  });
+  game.Step();
+  const Quat facing = FromEuler({0, 90, 0});
+  for (const auto& [pixels, degrees] :
+       {std::pair{Vec2(30, 10), 20.f}, {{-10, 0}, -5}, {{9, -9}, 0}}) {
+    dial.SetRotation(facing);
+    game.Get<InputWithDirection>().OnHoldWithDirection(pixels);
+    EXPECT_NEAR(ToEuler(glm::conjugate(facing) * dial.Rotation()).z, degrees, 0.01f);
+  }
 }
 
 TEST_F(BehaviourTest, ReleasingABodyThatHasGoneIsHarmless) {

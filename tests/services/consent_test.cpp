@@ -5,6 +5,7 @@
 #include "services/consent/gdpr_flow.h"
 #include "services/consent/gdpr_module_config.h"
 #include "services/consent/services_runner.h"
+#include "services/consent/tracking_prompt.h"
 #include "support/services_test.h"
 #include "support/serving.h"
 
@@ -17,6 +18,11 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 using ConsentTest = ServicesTest;
+
+void BindOtherPlatform(Container& app) {
+  app.Bind<IosServicesRunner>().As<IServicesRunner>();
+  app.Bind<IosGdprFlow>().As<GdprFlow>();
+}
 
 TEST_F(ConsentTest, AFirstStartWaitsForAcceptanceAndASecondDoesNotAsk) {
   game.Launch();
@@ -75,10 +81,7 @@ TEST_F(ConsentTest, TheProbeFollowsTheLanguage) {
 }
 
 TEST_F(ConsentTest, TheOtherPlatformsFlowTakesTheSdksWordAndStartsAttributionLate) {
-  const Subscription otherFlow = game.OnComposed.Subscribe([](Container& app) {
-    app.Bind<IosServicesRunner>().As<IServicesRunner>();
-    app.Bind<IosGdprFlow>().As<GdprFlow>();
-  });
+  const Subscription otherFlow = game.OnComposed.Subscribe(BindOtherPlatform);
   for (const std::size_t earlierLaunches : {0, 1}) {
     game.Restart();
     game.Wait(0.8);
@@ -87,6 +90,39 @@ TEST_F(ConsentTest, TheOtherPlatformsFlowTakesTheSdksWordAndStartsAttributionLat
     EXPECT_EQ(ReadEvents("attribution.jsonl").size(), earlierLaunches);
     game.Wait(0.5);
     EXPECT_EQ(ReadEvents("attribution.jsonl").size(), earlierLaunches + 1);
+  }
+}
+
+TEST_F(ConsentTest, TheOtherPlatformAsksWhereConsentAppliesAndLoadsNothingUntilThen) {
+  const Subscription otherFlow = game.OnComposed.Subscribe(BindOtherPlatform);
+  game.Launch();
+  auto& ads = game.Get<IAdsService>();
+  game.WaitUntil([&] { return ads.OnGdprInitialization.HasListeners(); }, 1, "the flow");
+  ads.OnGdprInitialization(/*isAutomaticConsent=*/false, /*consentApplies=*/true);
+  game.Wait(2);
+  ASSERT_TRUE(IsAskingForConsent());
+  EXPECT_FALSE(ads.IsRewardedReady() || game.Get<UserProfile>().GdprAccepted());
+
+  game.Run("click Accept\nwait 1.2");
+  EXPECT_TRUE(IsLoaded() && ads.IsRewardedReady() && game.Get<UserProfile>().GdprAccepted());
+  EXPECT_EQ(ReadEvents("attribution.jsonl").size(), 1u);
+}
+
+TEST(TrackingPromptTest, TakesTheRegionsWordingThenTheLanguagesThenItsOwn) {
+  const struct {
+    bool custom;
+    const char* culture;
+    const char* wording;
+  } cases[] = {{true, "de-CH", "Swiss"},
+               {true, "de-AT", "German"},
+               {true, "fr", "May this"},
+               {false, "de", "May this"}};
+  for (const auto& [custom, culture, wording] : cases) {
+    RecordingDevice device;
+    device.culture = culture;
+    device.grantsPermission = custom;
+    EXPECT_EQ(OpenTrackingPrompt(device, {custom, {{"de", "German"}, {"de-CH", "Swiss"}}}), custom);
+    EXPECT_THAT(device.questions, ElementsAre(StartsWith(wording)));
   }
 }
 

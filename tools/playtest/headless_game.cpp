@@ -5,6 +5,7 @@
 #include "app/composition.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
 #include "playtest/script.h"
 
@@ -93,8 +94,11 @@ void HeadlessGame::Click(std::string_view name) {
   if (candidates.empty()) throw Error("No active UI object is named \"{}\"", name);
   for (const Ref<SceneObject>& object : candidates) {
     ScrollIntoView(*object);
-    const Vec2 place = PlaceOf(ScreenCenter(*object));
-    if (IsOnScreen(place) && WouldTakeClick(*object)) return Tap(place);
+    const Vec2 point = ScreenCenter(*object);
+    if (!IsOnScreen(PlaceOf(point)) || !WouldTakeClick(*object)) continue;
+    const auto* button = FindClickReceiver(world, point)->Find<Button>();
+    if (button && !button->AcceptsClicks()) throw Error("\"{}\" is switched off", name);
+    return Tap(PlaceOf(point));
   }
   const Vec2 center = ScreenCenter(*candidates.front());
   if (!IsOnScreen(PlaceOf(center))) throw Error("\"{}\" is off the screen", name);

@@ -54,7 +54,7 @@ class HeadlessGame {
   void PressKey(char key);
 
   // Scrolls the UI object into view and taps its centre. While the overlay is up, only its objects
-  // can be clicked.
+  // can be clicked. A button that is switched off is refused.
   void Click(std::string_view name);
   void SetFocus(bool hasFocus) { GetHost().SetFocus(hasFocus); }
 

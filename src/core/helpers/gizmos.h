@@ -1,28 +1,37 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/camera.h"
 
+// Aids for whoever lays out a level. The game never draws them.
 namespace smithereens {
 
-// Marks a place for whoever lays out a level. The game never draws it.
+// A straight line in the world.
+struct GizmoWire {
+  Vec3 from;
+  Vec3 to;
+};
+
+// Marks its object's place with a cross.
 class GizmoPoint final : public Component {
  public:
+  // One along each of the world's axes.
+  std::vector<GizmoWire> Wires() const;
+
   Color gizmoColor = Rgb(0x0000FF);
-  float pointSize = 0;
+  float pointSize = 0;  // How far each arm reaches.
   Color labelColor = kWhite;
   std::string label;
 };
 
-// Outlines what its object's camera sees, for whoever lays out a level.
+// Outlines what its object's camera sees: a frustum, or a box for an orthographic one.
 class CameraFrustumGizmo final : public Component {
  public:
   void Validate() override;
 
-  // In the world: the near plane's four, then the far plane's.
-  std::array<Vec3, 8> Corners() const;
+  std::vector<GizmoWire> Wires() const;
 
   Ref<Camera> gizmoCamera;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/error.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 
@@ -9,6 +10,10 @@ namespace smithereens {
 
 bool LayerMaskExtensions::Contains(LayerMask mask, const Collision& collision) {
   return Contains(mask, *collision.object);
+}
+
+bool LayerMaskExtensions::Contains(LayerMask mask, const Collider& collider) {
+  return Contains(mask, collider.Object());
 }
 
 void EngineExtensions::SetParentWithResetPosition(SceneObject& object, SceneObject* parent) {

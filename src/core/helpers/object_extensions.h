@@ -7,6 +7,7 @@
 namespace smithereens {
 
 class Animator;
+class Collider;
 struct Collision;
 
 namespace LayerMaskExtensions {
@@ -20,6 +21,7 @@ inline bool Contains(LayerMask mask, const SceneObject& object) {
 
 // By the layer of the object that was hit.
 bool Contains(LayerMask mask, const Collision& collision);
+bool Contains(LayerMask mask, const Collider& collider);
 
 }  // namespace LayerMaskExtensions
 

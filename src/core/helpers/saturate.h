@@ -15,4 +15,7 @@ constexpr int SaturatedSum(int count, int change) {
   return SaturatedCount(static_cast<double>(count) + change);
 }
 
+// For a saved counter, which a file may have left at any value.
+constexpr void CountUp(int& counter) { counter = SaturatedSum(counter, 1); }
+
 }  // namespace smithereens

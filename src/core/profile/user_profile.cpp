@@ -1,8 +1,6 @@
 #include "core/profile/user_profile.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "core/helpers/saturate.h"
 #include "core/profile/player_data.h"
 #include "core/profile/user_inventory.h"
 #include "core/saves/data_container.h"
@@ -104,7 +102,7 @@ const std::optional<std::string>& UserProfile::LastLevelResult() const {
   return _player.lastLevelResult;
 }
 
-void UserProfile::UpPlayerLevel() { ++_player.playerLevel; }
+void UserProfile::UpPlayerLevel() { CountUp(_player.playerLevel); }
 void UserProfile::SetLastLevelNumber(int number) { _player.lastLevelNumber = number; }
 void UserProfile::SetStartLevelTime(int time) { _player.startLevelTime = time; }
 void UserProfile::SetLastLevelProgress(float progress) { _player.lastLevelProgress = progress; }
@@ -123,9 +121,9 @@ void UserProfile::SetLastLevelResult(std::string result) {
 int UserProfile::GetTimeNow() const { return DateTimeExtensions::UnixTimeToSeconds(_clock.Now()); }
 
 int UserProfile::GetPlaytime() const {
-  const long elapsed = _playtimeRuns ? long{GetTimeNow()} - _player.currentSessionStartUtcTime : 0;
-  const long total = std::max(_player.playtime, 0) + std::max(elapsed, 0L);  // Clocks get set back.
-  return static_cast<int>(std::min<long>(total, std::numeric_limits<int>::max()));
+  const double elapsed = 1.0 * GetTimeNow() - _player.currentSessionStartUtcTime;
+  const int running = _playtimeRuns ? SaturatedCount(elapsed) : 0;  // Clocks get set back.
+  return SaturatedSum(SaturatedCount(_player.playtime), running);
 }
 
 void UserProfile::SetSessionStartTime() {

@@ -1,5 +1,6 @@
 #include "core/session/session_tutorial_service.h"
 
+#include "core/helpers/saturate.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/session/common_data.h"
 #include "puppet/lifecycle/puppet_services.h"
@@ -15,7 +16,7 @@ void SessionTutorialService::Initialize(IPuppetDeathListener& deathListener,
   _deathSubscription = deathListener.OnPuppetDeath.Subscribe([this] { ++_deaths; });
   if (IsInitialized()) return;
   _profile = &profile;
-  profile.CommonData().SetSessionNumber(SessionNumber() + 1);
+  profile.CommonData().SetSessionNumber(SaturatedSum(SessionNumber(), 1));
 }
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/saturate.h"
 #include "core/saves/saveable.h"
 #include "progression/characters/character_id.h"
 
@@ -64,7 +65,7 @@ class CharacterData final : public SaveableBase {
   void SetPromotionState(bool running) { _promotionState = running; }
   void SetPromotionDeaths(int deaths) { _promotionDeaths = deaths; }
   void SetPromotionHits(int hits) { _promotionHits = hits; }
-  void IncreasePromotionCount() { ++_promotionCount; }
+  void IncreasePromotionCount() { CountUp(_promotionCount); }
   void SetPromotionTime(float seconds) { _promotionTime = seconds; }
 
  private:

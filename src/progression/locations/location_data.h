@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/saturate.h"
 #include "core/saves/saveable.h"
 #include "engine/base/math.h"
 #include "progression/locations/location_id.h"
@@ -32,7 +33,7 @@ class LocationData final : public SaveableBase {
 
   void SetCurrentLocation(LocationId id) {
     _current = id;
-    ++_number;
+    CountUp(_number);
   }
 
   bool IsUnlocked(LocationId id) const { return _open.At(id); }

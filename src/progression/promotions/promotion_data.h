@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/saturate.h"
 #include "core/saves/saveable.h"
 
 namespace smithereens {
@@ -26,9 +27,9 @@ class PromotionData final : public SaveableBase {
   int PlusPromotionCount() const { return _plusPromotionCount; }
   int WeaponChangeCount() const { return _weaponChangeCount; }
 
-  void IncreaseWeaponPromotionCount() { ++_weaponPromotionCount; }
-  void IncreasePlusPromotionCount() { ++_plusPromotionCount; }
-  void IncreaseWeaponChangeCount() { ++_weaponChangeCount; }
+  void IncreaseWeaponPromotionCount() { CountUp(_weaponPromotionCount); }
+  void IncreasePlusPromotionCount() { CountUp(_plusPromotionCount); }
+  void IncreaseWeaponChangeCount() { CountUp(_weaponChangeCount); }
 
  private:
   int _weaponPromotionCount = 0;

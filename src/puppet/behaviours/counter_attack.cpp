@@ -39,8 +39,10 @@ Tween DefaultAttack::Attack() {
   _throwInstance = thrown;
 
   SceneObject& camera = _cameraService->Main().Object();
-  const Tween flight = JumpTo(thrown, camera.Position() + cameraOffset, throwPower, throwDuration)
-                           .OnStart([&thrown] { thrown.SetParent(nullptr); });
+  const Tween flight =
+      JumpTo(thrown, camera.Position() + cameraOffset, throwPower, throwDuration).OnStart([this] {
+        _throwInstance->SetParent(nullptr);
+      });
   return Sequence(*this)
       .Call([this] { animator->SetState(animation); })
       .Wait(throwDelay)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/helpers/collection_extensions.h"
 #include "engine/scene/world.h"
 #include "puppet/behaviours/movement.h"
 #include "puppet/behaviours/puppet_animator.h"
@@ -87,8 +88,8 @@ Task<> PlayIdleAnimation::Execute() {
 }
 
 Task<> PlayRandomAnimation::Execute() {
-  const int pick = _root.GetWorld().Random().Range(0, static_cast<int>(kAvailableStates.size()));
-  _root.Animator().SetState(kAvailableStates[pick]);
+  _root.Animator().SetState(
+      CollectionExtensions::Random(kAvailableStates, _root.GetWorld().Random()));
   co_return;
 }
 

@@ -4,8 +4,8 @@
 #include "puppet/effects/fx_factory.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
-#include "weapons/effects/payers.h"
 #include "weapons/effects/hit_listener.h"
+#include "weapons/effects/payers.h"
 
 namespace smithereens {
 
@@ -34,16 +34,11 @@ void AddMoneyAfterDeath::Start() {
 }
 
 void AddMoneyWhileCollision::Validate() {
-  DoWhileCollision::Validate();
+  RepeatWhileCollision::Validate();
   if (!money) money = Object().FindInChildren<MoneyComponent>();
 }
 
-void AddMoneyWhileCollision::WhileCollision(const Collision&) {
-  _time -= kFixedStep;
-  if (!NeedAddMoney()) return;
-  money->AddMoney();
-  _time = cooldown;
-}
+void AddMoneyWhileCollision::Repeat() { money->AddMoney(); }
 
 void AddExperienceWhileCollisionWithCooldown::Validate() {
   DoWhileCollisionWithCooldown::Validate();

@@ -48,20 +48,16 @@ class AddMoneyAfterDeath final : public LateInjectable<> {
   IPuppetDeathListener* _deathListener = nullptr;
 };
 
-// Pays at the first step of contact, then for every `cooldown` seconds of it.
-class AddMoneyWhileCollision final : public DoWhileCollision {
+class AddMoneyWhileCollision final : public RepeatWhileCollision {
  public:
   void Validate() override;
 
-  bool NeedAddMoney() const { return _time <= 0; }
+  bool NeedAddMoney() const { return IsDue(); }
 
   Ref<MoneyComponent> money;
-  float cooldown = 1;
 
  private:
-  void WhileCollision(const Collision& collision) override;
-
-  float _time = 0;
+  void Repeat() override;
 };
 
 class AddExperienceWhileCollisionWithCooldown final : public DoWhileCollisionWithCooldown {

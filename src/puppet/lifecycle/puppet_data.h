@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/saturate.h"
 #include "core/saves/saveable.h"
 
 namespace smithereens {
@@ -15,11 +16,11 @@ class PuppetData final : public SaveableBase {
   }
 
   int DeathCount() const { return _deathCount; }
-  void IncreaseDeathCount() { ++_deathCount; }
+  void IncreaseDeathCount() { CountUp(_deathCount); }
 
   // Restarts from the HUD.
   int ReviveCount() const { return _reviveCount; }
-  void IncreaseReviveCount() { ++_reviveCount; }
+  void IncreaseReviveCount() { CountUp(_reviveCount); }
 
  private:
   int _deathCount = 0;

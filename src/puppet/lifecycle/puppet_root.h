@@ -58,16 +58,10 @@ class PuppetRoot final : public Component {
   PuppetAnimator& Animator() const { return *animator; }
   PointsManager& Points() const { return *points; }
   BodyHealth& Health() const { return *health; }
-  class PuppetFx& PuppetFx() const {
-    return *puppetFx;
-  }
+  smithereens::PuppetFx& PuppetFx() const { return *puppetFx; }
   PuppetCommandExecution& CommandExecution() const { return *commandExecution; }
-  class MoveToTarget& MoveToTarget() const {
-    return *moveToTarget;
-  }
-  class LookAt& LookAt() const {
-    return *lookAt;
-  }
+  smithereens::MoveToTarget& MoveToTarget() const { return *moveToTarget; }
+  smithereens::LookAt& LookAt() const { return *lookAt; }
 
   void SetNewPuppetRenderRoot(PuppetRenderRoot& newRenderRoot) { renderRoot = newRenderRoot; }
 
@@ -78,10 +72,10 @@ class PuppetRoot final : public Component {
   Ref<PuppetAnimator> animator;
   Ref<PointsManager> points;
   Ref<BodyHealth> health;
-  Ref<class PuppetFx> puppetFx;
+  Ref<smithereens::PuppetFx> puppetFx;
   Ref<PuppetCommandExecution> commandExecution;
-  Ref<class MoveToTarget> moveToTarget;
-  Ref<class LookAt> lookAt;
+  Ref<smithereens::MoveToTarget> moveToTarget;
+  Ref<smithereens::LookAt> lookAt;
 };
 
 }  // namespace smithereens

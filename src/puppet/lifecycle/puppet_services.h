@@ -23,9 +23,9 @@ class IPuppetInfo {
   virtual MuscleController* Master() const = 0;
   virtual PuppetPhysicRoot* PhysicRoot() const = 0;
   virtual PuppetRenderRoot* RenderRoot() const = 0;
-  virtual class PuppetFx* PuppetFx() const = 0;
-  virtual class PuppetAnimator* PuppetAnimator() const = 0;
-  virtual class PuppetBody* PuppetBody() const = 0;
+  virtual smithereens::PuppetFx* PuppetFx() const = 0;
+  virtual smithereens::PuppetAnimator* PuppetAnimator() const = 0;
+  virtual smithereens::PuppetBody* PuppetBody() const = 0;
 
   // 0..1; 1 while there is no puppet.
   virtual float Health() const = 0;

@@ -22,9 +22,9 @@ class PuppetInfo final : public IPuppetInfo, public IInitializable, public Owner
   MuscleController* Master() const override;
   PuppetPhysicRoot* PhysicRoot() const override;
   PuppetRenderRoot* RenderRoot() const override;
-  class PuppetFx* PuppetFx() const override;
-  class PuppetAnimator* PuppetAnimator() const override;
-  class PuppetBody* PuppetBody() const override;
+  smithereens::PuppetFx* PuppetFx() const override;
+  smithereens::PuppetAnimator* PuppetAnimator() const override;
+  smithereens::PuppetBody* PuppetBody() const override;
   float Health() const override;
 
  private:

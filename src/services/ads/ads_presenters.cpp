@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "core/helpers/time_extensions.h"
+#include "core/helpers/saturate.h"
 #include "core/profile/user_profile.h"
 #include "core/saves/data_container.h"
-#include "engine/base/clock.h"
 #include "services/ads/ads_analytics.h"
 #include "services/ads/ads_data_container.h"
 #include "services/ads/ads_module_config.h"
@@ -14,14 +13,13 @@ namespace smithereens {
 
 BaseAdsPresenter::BaseAdsPresenter(IAds& ads, const AdsModuleConfig& config, DataContainer& saves,
                                    UserProfile& profile, AdsAnalytics& analytics,
-                                   IAdAnalyticsDataProvider& report, const Clock& clock)
+                                   IAdAnalyticsDataProvider& report)
     : _ads(ads),
       _config(config),
       _adsData(saves.Get<AdsDataContainer>()),
       _profile(profile),
       _analytics(analytics),
-      _report(report),
-      _clock(clock) {}
+      _analyticsDataProvider(report) {}
 
 void BaseAdsPresenter::Initialize() {
   if (!IsEnabled()) return;
@@ -35,8 +33,8 @@ void BaseAdsPresenter::Dispose() {
 
 void BaseAdsPresenter::Show(std::string_view placement, Callback<bool> callback) {
   if (!_showing.IsEmpty()) return callback(false);
-  _report.Reset();
-  _report.SetPlacement(placement);
+  AnalyticsDataProvider().Reset();
+  AnalyticsDataProvider().SetPlacement(placement);
   _callbackReference = std::move(callback);
   Present();
 }
@@ -48,43 +46,44 @@ void BaseAdsPresenter::SubscribeAdsEvents() {
   _showing.Add(_ads.OnHidden, [this](auto&...) { AdsHidden(); });
 }
 
-void BaseAdsPresenter::AdsClicked() { _report.Click(); }
+void BaseAdsPresenter::AdsClicked() { AnalyticsDataProvider().Click(); }
 
 void BaseAdsPresenter::Answer(bool result) {
   UnsubscribeAdsEvents();
   std::exchange(_callbackReference, {})(result);
 }
 
-int BaseAdsPresenter::Now() const { return DateTimeExtensions::UnixTimeToSeconds(_clock.Now()); }
-
-bool BaseAdsPresenter::CheckInterTime() const { return Now() >= _adsData.NextShowInterTime(); }
+bool BaseAdsPresenter::CheckInterTime() const {
+  return _profile.GetTimeNow() >= AdsData().NextShowInterTime();
+}
 
 bool BaseAdsPresenter::CheckStartedAdsLevel() const {
   return _profile.Level() >= _config.adsStartedLevel;
 }
 
 void BaseAdsPresenter::SetupFirstInterTimer() {
-  _adsData.SetNextInterTime(Now() + _config.timeBeforeFirstInterstitial);
+  AdsData().SetNextInterTime(
+      SaturatedSum(_profile.GetTimeNow(), _config.timeBeforeFirstInterstitial));
 }
 
 void BaseAdsPresenter::SetupInterTimer() {
-  _adsData.SetNextInterTime(Now() + _config.timeBetweenInterstitials);
+  AdsData().SetNextInterTime(SaturatedSum(_profile.GetTimeNow(), _config.timeBetweenInterstitials));
 }
 
 void BaseAdsPresenter::Report(void (AdsAnalytics::*send)(), std::string_view result) {
-  _report.SetResult(result);
+  AnalyticsDataProvider().SetResult(result);
   (_analytics.*send)();
 }
 
 std::string_view BaseAdsPresenter::WatchedResult() const {
-  return _report.Clicked() ? AdsAnalyticsInfo::Clicked : AdsAnalyticsInfo::Watched;
+  return AnalyticsDataProvider().Clicked() ? AdsAnalyticsInfo::Clicked : AdsAnalyticsInfo::Watched;
 }
 
 InterstitialPresenter::InterstitialPresenter(IAds& ads, const AdsModuleConfig& config,
                                              DataContainer& saves, UserProfile& profile,
                                              AdsAnalytics& analytics,
-                                             InterAnalyticsDataProvider& report, const Clock& clock)
-    : BaseAdsPresenter(ads, config, saves, profile, analytics, report, clock) {}
+                                             InterAnalyticsDataProvider& report)
+    : BaseAdsPresenter(ads, config, saves, profile, analytics, report) {}
 
 bool InterstitialPresenter::IsEnabled() const { return _config.interstitialModuleEnabled; }
 
@@ -116,9 +115,8 @@ void InterstitialPresenter::AdsHidden() {
 
 RewardedPresenter::RewardedPresenter(IRewardedAds& ads, const AdsModuleConfig& config,
                                      DataContainer& saves, UserProfile& profile,
-                                     AdsAnalytics& analytics, RewardedAnalyticsDataProvider& report,
-                                     const Clock& clock)
-    : BaseAdsPresenter(ads, config, saves, profile, analytics, report, clock), _rewardedAds(ads) {}
+                                     AdsAnalytics& analytics, RewardedAnalyticsDataProvider& report)
+    : BaseAdsPresenter(ads, config, saves, profile, analytics, report), _rewardedAds(ads) {}
 
 bool RewardedPresenter::IsEnabled() const { return _config.rewardedModuleEnabled; }
 

@@ -8,7 +8,6 @@ namespace smithereens {
 
 class AdsAnalytics;
 class AdsDataContainer;
-class Clock;
 class DataContainer;
 class IAdAnalyticsDataProvider;
 class InterAnalyticsDataProvider;
@@ -28,8 +27,7 @@ class BaseAdsPresenter : public IInitializable, public IDisposable {
 
  protected:
   BaseAdsPresenter(IAds& ads, const AdsModuleConfig& config, DataContainer& saves,
-                   UserProfile& profile, AdsAnalytics& analytics, IAdAnalyticsDataProvider& report,
-                   const Clock& clock);
+                   UserProfile& profile, AdsAnalytics& analytics, IAdAnalyticsDataProvider& report);
 
   virtual bool IsEnabled() const = 0;
   virtual void Present() = 0;
@@ -41,6 +39,9 @@ class BaseAdsPresenter : public IInitializable, public IDisposable {
   virtual void SubscribeAdsEvents();
   void UnsubscribeAdsEvents() { _showing.Clear(); }
   void Answer(bool result);
+
+  AdsDataContainer& AdsData() const { return _adsData; }
+  IAdAnalyticsDataProvider& AnalyticsDataProvider() const { return _analyticsDataProvider; }
 
   bool CheckInterTime() const;
   bool CheckStartedAdsLevel() const;
@@ -56,13 +57,10 @@ class BaseAdsPresenter : public IInitializable, public IDisposable {
   SubscriptionGroup _showing;  // Empty while idle.
 
  private:
-  int Now() const;
-
   AdsDataContainer& _adsData;
   UserProfile& _profile;
   AdsAnalytics& _analytics;
-  IAdAnalyticsDataProvider& _report;
-  const Clock& _clock;
+  IAdAnalyticsDataProvider& _analyticsDataProvider;
   Callback<bool> _callbackReference;
 };
 
@@ -71,7 +69,7 @@ class InterstitialPresenter final : public BaseAdsPresenter {
  public:
   InterstitialPresenter(IAds& ads, const AdsModuleConfig& config, DataContainer& saves,
                         UserProfile& profile, AdsAnalytics& analytics,
-                        InterAnalyticsDataProvider& report, const Clock& clock);
+                        InterAnalyticsDataProvider& report);
 
   void SendNotAvailable();
 
@@ -88,7 +86,7 @@ class RewardedPresenter final : public BaseAdsPresenter {
  public:
   RewardedPresenter(IRewardedAds& ads, const AdsModuleConfig& config, DataContainer& saves,
                     UserProfile& profile, AdsAnalytics& analytics,
-                    RewardedAnalyticsDataProvider& report, const Clock& clock);
+                    RewardedAnalyticsDataProvider& report);
 
  private:
   bool IsEnabled() const override;

@@ -1,5 +1,6 @@
 #include "services/ads/interstitial_provider.h"
 
+#include "core/helpers/saturate.h"
 #include "core/helpers/time_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
@@ -8,14 +9,14 @@
 namespace smithereens {
 
 void InterstitialProvider::Start() {
-  _nextInterTime = Now() + _adsConfig->timeBeforeFirstInterstitial;
+  _nextInterTime = SaturatedSum(Now(), _adsConfig->timeBeforeFirstInterstitial);
 }
 
 void InterstitialProvider::OnFocusChanged(bool hasFocus) {
   if (!hasFocus) {
     _lostFocusTime = Now();
   } else if (_lostFocusTime) {
-    _nextInterTime += Now() - *_lostFocusTime;
+    _nextInterTime = SaturatedSum(_nextInterTime, Now() - *_lostFocusTime);
     _lostFocusTime.reset();
   }
 }
@@ -33,8 +34,8 @@ void InterstitialProvider::InterruptInterstitial() {
 }
 
 void InterstitialProvider::ResetInterTime() {
-  _nextInterTime =
-      Now() + _adsConfig->timeBetweenInterstitials + static_cast<int>(animationDuration);
+  _nextInterTime = SaturatedSum(Now() + static_cast<int>(animationDuration),
+                                _adsConfig->timeBetweenInterstitials);
 }
 
 bool InterstitialProvider::CanShowInterstitial() const {

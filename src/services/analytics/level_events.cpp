@@ -1,6 +1,7 @@
 #include "services/analytics/level_events.h"
 
 #include "core/flow/level_loader.h"
+#include "core/helpers/saturate.h"
 #include "core/profile/user_profile.h"
 #include "services/analytics/game_events.h"
 
@@ -8,7 +9,7 @@ namespace smithereens {
 
 AnalyticsParameters StartLevelEventPayload::Get() const {
   return {{Parameters::LevelNumber, _level.LoadedLevelNumber() + 1},
-          {Parameters::LevelCount, _profile.Level() + 1},
+          {Parameters::LevelCount, SaturatedSum(_profile.Level(), 1)},
           {Parameters::LevelRandom, _level.RandomLevel()}};
 }
 

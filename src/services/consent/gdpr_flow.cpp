@@ -10,7 +10,7 @@
 
 namespace smithereens {
 
-bool GdprFlow::CheckEnabledInConfig() const { return _cfg.GdprEnabled(); }
+bool GdprFlow::CheckEnabledInConfig() const { return Cfg().GdprEnabled(); }
 
 bool GdprFlow::IsConsentOutstanding() const {
   return CheckEnabledInConfig() && !_profile.GdprAccepted();
@@ -45,7 +45,7 @@ Task<bool> AndroidGdprFlow::MustAsk() {
   if (!IsConsentOutstanding()) co_return false;
   const bool online = co_await _connection.CheckForInternetConnection();
   if (!online) co_return true;
-  co_return co_await _countryChecker.Check();
+  co_return co_await CountryChecker().Check();
 }
 
 Task<bool> IosGdprFlow::Run() {

@@ -25,6 +25,7 @@ class GdprFlow : public Owner {
            IServicesRunner& runner)
       : _cfg(cfg), _profile(profile), _window(window), _runner(runner) {}
 
+  const GdprModuleConfig& Cfg() const { return _cfg; }
   bool CheckEnabledInConfig() const;
   bool IsConsentOutstanding() const;
   Task<bool> ShowGdprWindow();
@@ -51,6 +52,7 @@ class AndroidGdprFlow final : public GdprFlow {
   Task<bool> Run() override;
 
  private:
+  GdprCountryChecker& CountryChecker() const { return _countryChecker; }
   Task<bool> MustAsk();
 
   ConnectionChecker& _connection;

@@ -11,8 +11,7 @@ namespace {
 
 template <class Runner>
 void LogRun(bool afterGdprWindow) {
-  LogInfo("Run {}; after GDPR Window : {}", TypeOf<Runner>()->name,
-          afterGdprWindow ? "True" : "False");
+  LogInfo("Run {}; after GDPR Window : {}", TypeOf<Runner>()->name, afterGdprWindow);
 }
 
 }  // namespace

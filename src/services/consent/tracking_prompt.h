@@ -5,9 +5,11 @@
 
 namespace smithereens {
 
+class Device;
+
 // One language's wording of the reason for wanting the advertising identifier.
 struct UTUDLocalization {
-  std::string Code;
+  std::string Code;  // A language, "de", or a language and its region, "de-CH".
   std::string LocalizedText;
 };
 
@@ -16,5 +18,9 @@ struct UTUDLocalizationSettings {
   bool UseCustomLocalization = false;
   std::vector<UTUDLocalization> Localization;
 };
+
+// Asks whether the advertising identifier may be used, in the wording that best fits the device's
+// language. True if it may.
+bool OpenTrackingPrompt(Device& device, const UTUDLocalizationSettings& settings);
 
 }  // namespace smithereens

@@ -1,6 +1,7 @@
 #include "services/vibration/vibration_controller.h"
 
 #include "core/config/config_node.h"
+#include "core/helpers/enum_utility.h"
 #include "engine/base/log.h"
 #include "engine/platform/storage/preferences.h"
 
@@ -10,13 +11,6 @@ namespace {
 constexpr char kPreferenceKey[] = "vibration_key";
 
 const char* NameOf(bool state) { return state ? "True" : "False"; }
-
-const char* NameOf(HapticPresetType type) {
-  constexpr const char* kNames[] = {"None",        "Selection",   "Success",      "Warning",
-                                    "Failure",     "LightImpact", "MediumImpact", "HeavyImpact",
-                                    "RigidImpact", "SoftImpact"};
-  return kNames[static_cast<int>(type) - static_cast<int>(HapticPresetType::None)];
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ void VibrationControllerSettings::Read(const ConfigNode& node) {
 void HapticVibrationController::Initialize() {
   _haptics.Start();
   if (!_preferences.HasKey(kPreferenceKey)) {
-    _preferences.SetInt(kPreferenceKey, _settings.enabledOnDefault ? 1 : 0);
+    _preferences.SetInt(kPreferenceKey, _settings.EnabledOnDefault() ? 1 : 0);
   }
   _vibrationEnabled = _preferences.GetInt(kPreferenceKey) > 0;
   Trace("initialized, enabled:", NameOf(_vibrationEnabled));
@@ -41,7 +35,8 @@ void HapticVibrationController::SetVibrationState(bool state) {
 }
 
 void HapticVibrationController::Haptic(HapticPresetType type) {
-  if (!_vibrationEnabled) return Trace("vibration is disabled, skipping", NameOf(type));
+  if (!_vibrationEnabled)
+    return Trace("vibration is disabled, skipping", EnumUtility::GetName(type));
   _haptics.PlayPreset(type);
 }
 
@@ -50,8 +45,8 @@ void HapticVibrationController::ContinuousHaptic(float amplitude, float frequenc
   _haptics.PlayConstant(amplitude, frequency, duration);
 }
 
-void HapticVibrationController::Trace(const char* what, const char* detail) const {
-  if (_settings.logging) LogInfo("HapticVibrationController: {} {}", what, detail);
+void HapticVibrationController::Trace(std::string_view what, std::string_view detail) const {
+  if (_settings.Logging()) LogInfo("HapticVibrationController: {} {}", what, detail);
 }
 
 }  // namespace smithereens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/inject/steps.h"
 #include "engine/platform/device/haptics.h"
 
@@ -10,6 +12,9 @@ class Preferences;
 
 struct VibrationControllerSettings {
   void Read(const ConfigNode& node);
+
+  bool EnabledOnDefault() const { return enabledOnDefault; }
+  bool Logging() const { return logging; }
 
   bool enabledOnDefault = true;
   bool logging = false;
@@ -41,7 +46,7 @@ class HapticVibrationController final : public IVibrationController, public IIni
   void ContinuousHaptic(float amplitude, float frequency, float duration) override;
 
  private:
-  void Trace(const char* what, const char* detail) const;
+  void Trace(std::string_view what, std::string_view detail) const;
 
   const VibrationControllerSettings& _settings;
   Haptics& _haptics;

@@ -1,5 +1,7 @@
 #include "weapons/contacts/contact_actions.h"
 
+#include "engine/scene/world.h"
+
 namespace smithereens {
 
 void DoWhileCollisionWithPeriod::Start() {
@@ -16,6 +18,13 @@ void DoWhileCollisionWithPeriod::Trigger(const Collision& collision) {
     StartCooldown();
     _period = period;
   }
+}
+
+void RepeatWhileCollision::WhileCollision(const Collision&) {
+  _time -= kFixedStep;
+  if (!IsDue()) return;
+  Repeat();
+  _time = cooldown;
 }
 
 }  // namespace smithereens

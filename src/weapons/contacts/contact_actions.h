@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/object_extensions.h"
 #include "weapons/contacts/observers.h"
 #include "weapons/contacts/triggered_action.h"
 
@@ -18,16 +19,12 @@ class ContactAction : public TriggeredAction<typename Observer::Contact> {
 
   void Start() override {
     this->Listen((*observer).*kSource, [this](typename Observer::Contact contact) {
-      if (layerMask.Contains(LayerOf(contact))) this->Trigger(contact);
+      if (LayerMaskExtensions::Contains(layerMask, contact)) this->Trigger(contact);
     });
   }
 
   LayerMask layerMask;
   Ref<Observer> observer;
-
- private:
-  static int LayerOf(const Collision& collision) { return collision.object->Layer(); }
-  static int LayerOf(const Collider& other) { return other.Object().Layer(); }
 };
 
 using CollisionEnterAction = ContactAction<CollisionObserver, &CollisionObserver::OnEnter>;
@@ -78,6 +75,22 @@ class DoWhileCollisionWithPeriod : public DoWhileCollisionWithCooldown {
   void Trigger(const Collision& collision) final;
 
   float _period = 0;  // What is left of the acting phase.
+};
+
+// Acts in the first step of contact, and then after every `cooldown` seconds of it. Time between
+// contacts does not count.
+class RepeatWhileCollision : public DoWhileCollision {
+ public:
+  float cooldown = 1;
+
+ protected:
+  virtual void Repeat() = 0;
+  bool IsDue() const { return _time <= 0; }
+
+ private:
+  void WhileCollision(const Collision& collision) final;
+
+  float _time = 0;  // Seconds of contact until it is due.
 };
 
 class DoAfterTriggerEnter : public TriggerEnterAction {

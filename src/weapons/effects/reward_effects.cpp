@@ -1,7 +1,6 @@
 #include "weapons/effects/reward_effects.h"
 
-#include <algorithm>
-#include <limits>
+#include "core/helpers/saturate.h"
 
 namespace smithereens {
 
@@ -12,20 +11,11 @@ void VibrateAfterCollision::AfterCollision(const Collision&) {
   if (_spent) Destroy();
 }
 
-void VibrateWhileCollision::WhileCollision(const Collision&) {
-  _time -= DeltaTime();
-  if (!NeedVibration()) return;
-  payer->Vibrate();
-  _time = cooldown;
-}
-
 void PuppetHitListener::SetCount(int value) {
-  _count = std::max(0, value);
+  _count = SaturatedCount(value);
   OnPuppetHit(_count);
 }
 
-void PuppetHitListener::AddCount(int value) {
-  SetCount(_count + std::min(value, std::numeric_limits<int>::max() - _count));
-}
+void PuppetHitListener::AddCount(int value) { SetCount(SaturatedSum(_count, value)); }
 
 }  // namespace smithereens

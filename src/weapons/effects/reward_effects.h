@@ -76,17 +76,12 @@ class VibrateAfterPuppetTap final : public WithPayer<VibrationComponent, DoAfter
   void PuppetTapListener(Vec3) override { payer->Vibrate(); }
 };
 
-// Vibrates at once, and then after every `cooldown` seconds of contact.
-class VibrateWhileCollision final : public WithPayer<VibrationComponent, DoWhileCollision> {
+class VibrateWhileCollision final : public WithPayer<VibrationComponent, RepeatWhileCollision> {
  public:
-  bool NeedVibration() const { return _time <= 0; }
-
-  float cooldown = 1;
+  bool NeedVibration() const { return IsDue(); }
 
  private:
-  void WhileCollision(const Collision&) override;
-
-  float _time = 0;
+  void Repeat() override { payer->Vibrate(); }
 };
 
 // An action that counts one hit on the puppet.

@@ -21,6 +21,9 @@ class Device {
   // In the system's browser: an http or https address, or the name of a document among the assets,
   // such as "legal/privacy.html". Anything else is refused with a warning.
   virtual void OpenUrl(const std::string& url) = 0;
+
+  // Puts the question in a dialog of the system's, and waits. No answer counts as a refusal.
+  virtual bool AskPermission(const std::string& question) = 0;
 };
 
 // The machine that the game runs on.
@@ -29,18 +32,26 @@ class SystemDevice final : public Device {
   std::string CultureName() const override;
   bool IsNetworkReachable() const override;
   void OpenUrl(const std::string& url) override;
+  bool AskPermission(const std::string& question) override;
 };
 
-// Answers from its fields, and keeps the addresses that it is asked to open.
+// Answers from its fields, and keeps what it is asked to open or to ask.
 class RecordingDevice final : public Device {
  public:
   std::string CultureName() const override { return culture; }
   bool IsNetworkReachable() const override { return networkReachable; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
+  bool AskPermission(const std::string& question) override {
+    questions.push_back(question);
+    return grantsPermission;
+  }
+
   std::string culture = "en-US";
   bool networkReachable = false;
+  bool grantsPermission = false;
   std::vector<std::string> openedUrls;
+  std::vector<std::string> questions;
 };
 
 // The machine's own clocks.

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kShardCount = 150;
 constexpr float kFrontShare = 0.68f;  // Shards are finer where the player sees them.
-constexpr float kPhotoAspect = 0.75f;
-constexpr float kPhotoCurve = 0.5f;
 
 // A part's look, with the way from the description's space to the part's own.
 struct PlacedLook {
@@ -122,38 +120,11 @@ void CutFace(CharacterGeometry& geometry, const CharacterDescription& character,
   }
 }
 
-// The photo is an oval mask, bowed like a face and held just clear of the nose.
-void FitPhoto(CharacterGeometry& geometry, const CharacterDescription& character) {
-  const FaceStyle& face = character.face;
-  const float height =
-      2.05f * std::max(character.skeleton.skullRadii.y, character.skeleton.skullRadii.x);
-  const Vec2 centre(0, Lerp(face.eyeCenter.y, face.mouthHeight, 0.3f));
-  const auto bow = [](Vec2 p) {
-    return kPhotoCurve * (p.x * p.x * kPhotoAspect + p.y * p.y * 0.7f);
-  };
-
-  float front = 0;
-  const PartLook& head = character.head;
-  for (const Shape* shape : {&head.skin, &head.ornaments, &head.trim}) {
-    for (const Vertex& vertex : shape->Geometry().vertices) {
-      const Vec2 p = (Vec2(vertex.position) - centre) / (Vec2(kPhotoAspect, 1) * height);
-      if (glm::length(p) < 0.55f) front = std::min(front, vertex.position.z - bow(p) * height);
-    }
-  }
-  constexpr int kSides = 28, kRings = 4;
-  const Shape mask(GridMesh(kSides, kRings, [&](int column, int row) {
-    const Vec2 p = OnCircle(360.f * column / kSides) * (0.5f * row / kRings);
-    return Vertex{{p, bow(p)}, -kForward, p + 0.5f};
-  }));
-  geometry.photo = mask.Turned(0, 180, 0).Share();
-  geometry.photoPosition = {0, centre.y, 0.03f - front};
-  geometry.photoHeight = height;
-}
-
 }  // namespace
 
 CharacterGeometry::CharacterGeometry(const CharacterDescription& character)
     : proportions(character.proportions),
+      photo(character),
       bruise(character.bruise),
       thrown(character.thrown.Share()) {
   const RigLayout rig = LayOutRig(proportions);
@@ -181,7 +152,6 @@ CharacterGeometry::CharacterGeometry(const CharacterDescription& character)
       top = std::max(top, rigPart.center.y + shard.position.y + shard.mesh->ComputeBounds().max.y);
     }
   }
-  FitPhoto(*this, character);
 }
 
 }  // namespace smithereens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/characters/character_description.h"
+#include "content/characters/face/photo_mask.h"
 
 namespace smithereens {
 
@@ -33,9 +34,7 @@ struct CharacterGeometry {
   Proportions proportions;
   std::array<Part, kBodyPartCount> parts;
   std::vector<FaceDrawing> eyes, mouths;  // Indexed by Expression.
-  SharedMesh photo;                       // One unit wide and high.
-  Vec3 photoPosition;
-  float photoHeight = 0;
+  PhotoMask photo;
   float top = 0;
   Color bruise;
   SharedMesh thrown;

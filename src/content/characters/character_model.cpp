@@ -40,9 +40,9 @@ std::vector<Ref<SceneObject>> FillSegment(SceneObject& segment, const RigPart& r
 }
 
 SceneObject& AddPhoto(SceneObject& head, const CharacterGeometry& geometry) {
-  SceneObject& photo = AddPiece(head, "Photo", geometry.photo, geometry.photoPosition);
+  SceneObject& photo = AddPiece(head, "Photo", geometry.photo.mesh, geometry.photo.position);
   MeshRenderer& renderer = photo.Get<MeshRenderer>();
-  renderer.material = Material::Unlit();
+  renderer.material = {.blend = Blend::Translucent, .glow = 0.6f};  // It brings its own light.
   renderer.SetEnabled(false);
   return photo;
 }
@@ -52,7 +52,7 @@ SceneObject& AddPhoto(SceneObject& head, const CharacterGeometry& geometry) {
 CharacterModel BuildCharacterModel(SceneObject& root, CharacterId id) {
   const auto geometry = GeometryOf(root.GetWorld(), id);
   CharacterModel model{.proportions = geometry->proportions,
-                       .photoHeight = geometry->photoHeight,
+                       .photoHeight = geometry->photo.height,
                        .top = geometry->top,
                        .bruise = geometry->bruise};
   const RigLayout rig = LayOutRig(model.proportions);

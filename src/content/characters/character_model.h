@@ -33,7 +33,7 @@ struct CharacterModel {
 //       Chest ...
 //
 // Head_Segment also holds "Face", at its origin, whose children "Eyes" and "Mouth" each have an
-// Animator, and "Photo", whose MeshRenderer is a disabled unit square. RightLowerArm holds "Hand".
+// Animator, and "Photo", whose MeshRenderer is a disabled PhotoMask. RightLowerArm holds "Hand".
 CharacterModel BuildCharacterModel(SceneObject& root, CharacterId id);
 
 Proportions ProportionsOf(World& world, CharacterId id);

@@ -41,7 +41,7 @@ void AddCage(SceneObject& root) {
   for (int axis = 0; axis < 3; ++axis) {
     Bounds high = outside;
     high.min[axis] = kArena.max[axis];
-    AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), high);
+    AddBlock(root, axis == 1 ? "Ceiling" : "Wall", LayerUtility::PuppetBodyOnly(), high);
     if (axis == 1) continue;  // The floor is there already.
     Bounds low = outside;
     low.max[axis] = kArena.min[axis];
@@ -112,6 +112,7 @@ void AddStage(SceneObject& root) {
   level.border = AddBorder(root);
   level.roadMap = AddRoad(root);
   level.spawnPoint = AddSpawnPoint(root);
+  level.spawnPoint->ceiling = root.FindChild("Ceiling");
 }
 
 MeshRenderer& AddProp(SceneObject& parent, const std::string& name, Shape (*model)(), Vec3 position,

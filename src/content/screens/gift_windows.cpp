@@ -64,8 +64,8 @@ void BuildFlyingCoin(SceneObject& root) {
 
 void BuildGiftWindow(SceneObject& root) {
   constexpr Vec2 kMainCenter{540, 880};
-  constexpr Vec2 kSecondaryCenter{820, 1210};
-  constexpr Vec2 kGiftCenter{540, 1400};
+  constexpr Vec2 kSecondaryCenter{790, 1210};
+  constexpr Vec2 kGiftCenter{540, 1420};
 
   root.SetName("LocationPlusCharacterWindow");
   const auto screen = SetUpCanvas(root, CanvasOrder::Window);
@@ -80,7 +80,7 @@ void BuildGiftWindow(SceneObject& root) {
   view.canvasGroup = page;
   view.shine = AddRays(page, kMainCenter);
   AddSparkles(page, kMainCenter).Object().SetLocalScale(Vec3(1.2f));
-  window.promoText = AddText(page, "Title", {60, 230, 960, 260}, "", AccentText(96));
+  window.promoText = AddText(page, "Title", {60, 170, 960, 260}, "", AccentText(96));
 
   const UiNode gift = AddIcon(page, "gift", UiBox::Around(kGiftCenter, 200, 200));
   gift.Add<IdleMotion>().rock = 6;
@@ -109,12 +109,12 @@ void BuildCharacterWindow(SceneObject& root) {
 
   AddRays(page, kPrizeCenter);
   AddSparkles(page, kPrizeCenter);
-  AddText(page, "Title", {90, 270, 900, 100}, "WANT TO KEEP", LightText(72));
+  AddText(page, "Title", {90, 270, 900, 100}, "KEEP THIS HERO?", LightText(72));
   view.characterName = AddText(page, "Name", {90, 370, 900, 160}, "", AccentText(128));
   view.picture = AddMedallion(page, kPrizeCenter);
   view.characterModelPlace = page.Child("ModelPlace", UiBox::Around(kPrizeCenter, 0, 0));
 
-  window.get = AddAdButton(page, "Keep", {180, 1480, 720, 188}, "KEEP FREE");
+  window.get = AddAdButton(page, "Keep", {180, 1480, 720, 188}, "KEEP IT FREE");
   window.skip = AddCloseButton(AddSafeArea(page), "Close");
 }
 

@@ -29,6 +29,7 @@ void SwitchCharacterWithAnimationCommand::Execute(CharacterId id) {
   _input.Enable(false);
   _puppet.Master()->SetState(MuscleController::State::Dead);
   _cameras.Virtual().follow = spawnPoint.Transform();
+  spawnPoint.ceiling->SetActive(false);
 
   Rigidbody& hips = _puppet.PhysicRoot()->RootRigidbody();
   hips.SetKinematic(true);
@@ -48,6 +49,7 @@ void SwitchCharacterWithAnimationCommand::Drop(CharacterId id) {
 }
 
 void SwitchCharacterWithAnimationCommand::Wake() {
+  _levelInfo.Info().SpawnPoint().ceiling->SetActive(true);
   _puppet.Master()->SetState(MuscleController::State::Alive);
   _cameras.Virtual().follow = _puppet.PhysicRoot()->RootRigidbody().Object();
   _input.Enable(true);

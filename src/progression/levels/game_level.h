@@ -41,7 +41,8 @@ class PuppetSpawnPoint final : public Component {
   void PlacePuppet(PuppetRoot& root, Vec3 offset = {}) const;
 
   Ref<SceneObject> puppetStartPoint;
-  Vec3 startRotation;  // Euler angles.
+  Ref<SceneObject> ceiling;  // Switched off while a puppet leaves or enters from above.
+  Vec3 startRotation;        // Euler angles.
 };
 
 // What the rest of the scene knows of the loaded level.

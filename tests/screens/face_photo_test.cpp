@@ -1,0 +1,250 @@
+#include <fstream>
+
+#include "core/flow/level_commands.h"
+#include "core/helpers/enum_utility.h"
+#include "core/profile/extended_user_profile.h"
+#include "core/session/signals.h"
+#include "engine/inject/signal_bus.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_probe.h"
+#include "progression/characters/character_manager.h"
+#include "screens/cropping/crop_area.h"
+#include "screens/cropping/pictrim.h"
+#include "screens/photos/crop_photo_data.h"
+#include "screens/photos/face_providers.h"
+#include "screens/photos/photo_buttons.h"
+#include "screens/photos/stored_photo.h"
+#include "support/picture_files.h"
+#include "support/puppet_test.h"
+
+namespace smithereens {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+
+// Black, with the top left quarter white.
+Image Quartered(IVec2 size) {
+  Image image(size, {0, 0, 0, 255});
+  for (int y = 0; y < size.y / 2; ++y) std::fill_n(&image.At(0, y), size.x / 2, kWhitePixel);
+  return image;
+}
+
+// "#" for each bright one of the top left, top right, bottom left and bottom right.
+std::string Quarters(const std::function<Pixel(Vec2 sign)>& pixelAt) {
+  std::string quarters;
+  for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    const Pixel pixel = pixelAt(sign);
+    quarters += std::min({pixel.r, pixel.g, pixel.b}) > 150 ? '#' : pixel.r < 90 ? '.' : '?';
+  }
+  return quarters;
+}
+
+std::string Quarters(const Image& image) {
+  return Quarters([&](Vec2 sign) {
+    const IVec2 at((0.5f + 0.3f * sign) * Vec2(image.Size()));
+    return image.At(at.x, at.y);
+  });
+}
+
+class FacePhotoTest : public PuppetTest {
+ protected:
+  CropPhotoData& Photos() { return game.Get<ExtendedUserProfile>().CropPhotoData(); }
+  Pictrim& CropScreen() { return Pictrim::Instance(game.GetWorld()); }
+  MeshRenderer& Mask() { return *game.Find<GalleryFaceRenderProvider>()->meshRenderer; }
+  bool WearsPhoto() { return Mask().IsEnabled() && !game.Find<FacePartProvider>(); }
+  bool Shows(std::string_view name) {
+    return !FindUiObjects(game.GetHost().FrontWorld(), name).empty();
+  }
+
+  // As the player sees them on the puppet's head.
+  std::string QuartersOnFace() {
+    const Image screen = game.TakePicture();
+    const SceneObject& mask = Mask().Object();
+    const Vec3 center = mask.TransformPoint({0, 0, Mask().mesh->ComputeBounds().max.z - 0.05f});
+    return Quarters([&](Vec2 sign) {
+      const Vec3 offset = Vec3(sign.x, -sign.y, 0) * 0.13f * mask.LocalScale().y;
+      const IVec2 at(PlaceOf(center + offset) * Vec2(screen.Size()));
+      return screen.At(at.x, at.y);
+    });
+  }
+
+  std::filesystem::path Pictures() {
+    std::filesystem::create_directories(game.GetPlatform().folders.pictures);
+    return game.GetPlatform().folders.pictures;
+  }
+
+  void WritePicture(const std::string& name, const std::string& bytes) {
+    std::ofstream(Pictures() / name, std::ios::binary) << bytes;
+  }
+
+  void OpenWindow() {
+    game.Find<TakePhotoOpenButton>()->SetEnabled(true);
+    game.Run("wait 0.3\nclick Photo\nwait 0.3");
+  }
+
+  void OpenPicker() {
+    if (CropScreen().IsOpen()) game.Click("ReturnToPick");
+    game.Click("PickPhoto");
+    game.Step();
+  }
+
+  void Pick(const std::string& name) {
+    OpenPicker();
+    game.Click(name);
+    game.Wait(0.4);
+  }
+};
+
+TEST_F(FacePhotoTest, ASidewaysJpegGoesOnThePuppetUprightAndIsStillThereAfterARestart) {
+  const std::string name = "me #1 100%?.JPG";
+  WritePicture(name, JpegWithOrientation(6));
+  OpenWindow();
+  EXPECT_EQ(CropScreen().buttonText->Text(), "USE MY PHOTO");
+  Pick(name);
+  EXPECT_EQ(CropScreen().buttonText->Text(), "ANOTHER PHOTO");
+  EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(8, 16));
+
+  game.Run("drag 0.75 0.625 0.8 0.7 0.1\nclick Crop\nwait 1.5");
+  EXPECT_TRUE(WearsPhoto());
+  EXPECT_EQ(Mask().material.texture.Size(), IVec2(8, 10));
+  EXPECT_EQ(QuartersOnFace(), ".#..");
+
+  game.Restart();
+  game.Run("start");
+  EXPECT_FALSE(WearsPhoto() || Shows("ClearFace"));
+  const auto openFaces = "wait 0.3\nclick Shop\nwait 0.6\nclick FacesTab\nwait 0.3";
+  game.Run(openFaces);
+  game.Run("click Face1\nresume\nwait 0.5");
+  EXPECT_EQ(QuartersOnFace(), ".#..");
+  EXPECT_TRUE(Shows("ClearFace"));
+
+  game.Run(openFaces);
+  game.Click("DefaultFace");
+  EXPECT_FALSE(WearsPhoto());
+}
+
+TEST_F(FacePhotoTest, ThePhotoIsInFrontOfEveryCharactersFaceUntilItIsCleared) {
+  for (const CharacterId id : EnumUtility::GetValues<CharacterId>()) {
+    game.Get<ICharacterManager>().Apply(id);
+    game.Step(2);
+    EXPECT_FALSE(WearsPhoto());
+    game.Get<SignalBus>().Fire(SelectFaceInGallerySignal{Texture(Quartered({30, 40}))});
+    EXPECT_EQ(QuartersOnFace(), "#...") << EnumUtility::GetName(id);
+  }
+  game.Run("wait 0.3\nclick ClearFace");
+  EXPECT_TRUE(!Mask().IsEnabled() && game.Find<FacePartProvider>());
+  EXPECT_FALSE(Shows("ClearFace"));
+}
+
+TEST_F(FacePhotoTest, TheFirstCropIsFreeAndEachLaterPressAsksForOneAdvertisement) {
+  Quartered({60, 80}).SavePng(Pictures() / "a.png");
+  OpenWindow();
+  game.Click("Crop");
+  EXPECT_TRUE(WearsPhoto());
+  EXPECT_EQ(Photos().SelectedId(), 0);
+
+  OpenWindow();
+  Pick("a.png");
+  Pick("a.png");
+  game.Run("click Rotate\nclick Crop\nwait 1\nclick CloseAd\nwait 0.2");
+  EXPECT_TRUE(CropScreen().IsOpen());
+  EXPECT_EQ(Photos().CropCount(), 2);
+  EXPECT_EQ(Photos().SavedPhotoCount(), 1);
+
+  game.Run("click Crop\nwait 3.1\nclick CloseAd\nwait 0.3\nexpect window == GameWindow");
+  EXPECT_EQ(Photos().CropCount(), 3);
+  EXPECT_EQ(Photos().SelectedId(), 1);
+  EXPECT_EQ(Quarters(Mask().material.texture.GetImage()), ".#..");
+}
+
+TEST_F(FacePhotoTest, ABadFileIsReportedAndTheNextPickIsShrunkToATexture) {
+  WritePicture("cut.jpg", kJpeg.substr(0, 100));
+  WritePicture("notes.txt", "");
+  OpenWindow();
+  OpenPicker();
+  EXPECT_FALSE(Shows("notes.txt"));
+  game.Run("click Close\nwait 0.4\nexpect window == TakePhotoWindow");
+
+  Pick("cut.jpg");
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Failed to load texture url:file://" +
+                                                         (Pictures() / "cut.jpg").string()));
+  EXPECT_FALSE(CropScreen().IsOpen() || Photos().CustomImageWasSelectedAtLeastOnce());
+
+  Quartered({4096, 64}).SavePng(game.DataFolder() / "wide.png");
+  OpenPicker();
+  game.GetHost().DropFile(game.DataFolder() / "wide.png");
+  game.Wait(0.4);
+  EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(2048, 32));
+}
+
+TEST_F(FacePhotoTest, NoCropScreenOutlastsItsWindowOrItsScene) {
+  WritePicture("late.jpg", kJpeg);
+  OpenWindow();
+  OpenPicker();
+  game.Run("click late.jpg\nclick Close\nwait 0.6\nexpect input == true");
+  EXPECT_FALSE(CropScreen().IsOpen());
+
+  OpenWindow();
+  const Ref<Pictrim> screen = CropScreen();
+  EXPECT_TRUE(screen->IsOpen());
+  game.Get<RestartLevelCommand>().Execute();
+  game.Run("wait 0.5\nstart");
+  EXPECT_FALSE(screen);
+}
+
+TEST_F(FacePhotoTest, ThePickerListsNewestFirstAndReachesTheOldestByScrolling) {
+  OpenWindow();
+  OpenPicker();
+  EXPECT_TRUE(Shows("Empty"));
+  game.Run("click Close\nwait 0.1");
+
+  for (int age = 0; age < 40; ++age) {
+    const std::string name = fmt::format("{}.webp", age);
+    WritePicture(name, age == 39 ? kWebP : "");
+    std::filesystem::last_write_time(Pictures() / name,
+                                     std::chrono::file_clock::now() - std::chrono::hours(age));
+  }
+  OpenPicker();
+  EXPECT_TRUE(Shows("2.webp") && !Shows("39.webp") && !Shows("Empty"));
+  for (int swipe = 0; swipe < 3; ++swipe) game.Run("drag 0.5 0.85 0.5 0.15 0.1");
+  game.Run("wait 1\nclick 39.webp\nwait 0.4");
+  EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(16, 8));
+}
+
+TEST_F(FacePhotoTest,
+       PhotosAreStoredBottomRowFirstWithTheirMipLevelsAndTheEighthReplacesTheOldest) {
+  Image picture(StoredPhoto::kSize, kWhitePixel);
+  picture.At(0, picture.Height() - 1) = {'M', 'a', 'n', 255};
+  for (int i = 0; i < 8; ++i) game.Get<SignalBus>().Fire(FaceCroppedSignal{Texture(picture)});
+
+  ASSERT_EQ(Photos().SavedPhotoCount(), 7);
+  EXPECT_EQ(Photos().SavedPhotos().front().id, 1);
+  const PhotoData& newest = *Photos().GetPhoto(0);
+  EXPECT_EQ(newest.id, 7);
+  EXPECT_EQ(newest.savedPhoto.size() / 4 * 3 - 2, 78'136);
+  EXPECT_THAT(newest.savedPhoto, testing::StartsWith("TWFu////"));
+  EXPECT_THAT(newest.savedPhoto, testing::EndsWith("/w=="));
+  EXPECT_EQ(StoredPhoto::Decode(newest), picture);
+}
+
+TEST_F(FacePhotoTest, TheButtonComesWithTheSecondDeathAndStaysOnceItHasBeenUsed) {
+  for (int death = 0; death < 2; ++death) {
+    EXPECT_FALSE(Shows("Photo"));
+    BreakDownTo(0);
+    game.Run("resume");
+  }
+  const auto beckons = [&] { return game.Find<TakePhotoOpenButton>()->IsTutorialActive(); };
+  EXPECT_TRUE(beckons());
+  game.Run("click Photo\nwait 0.3\nresume");
+  EXPECT_FALSE(beckons());
+
+  game.Restart();
+  game.Run("start");
+  EXPECT_TRUE(Shows("Photo") && !beckons());
+}
+
+}  // namespace
+}  // namespace smithereens

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/assets.h"
 #include "support/virtual_screen.h"
 
@@ -93,6 +95,21 @@ TEST_F(ProgramTest, ThePlaytestPrintsOnlyStatesAndStopsAtTheLineThatFails) {
   EXPECT_THAT(outcome.output, StartsWith("{\"time\":0.5,"));
   EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1);
   EXPECT_THAT(outcome.errors, HasSubstr("line 3"));
+}
+
+// Times are not judged here, only counts.
+TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
+  const Outcome outcome = Run("smithereens-bench --quick");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  const auto report = nlohmann::json::parse(outcome.output);
+  for (const char* field : {"sim_us_median", "sim_us_p99", "frame_ms_p95", "draw_calls_max",
+                            "start_ms", "reload_ms", "window_open_ms", "rss_mb"}) {
+    EXPECT_GT(report.at(field), 0) << field;
+  }
+  EXPECT_LE(report.at("frame_ms_median"), report.at("frame_ms_p95"));
+  EXPECT_LE(report.at("rss_growth_mb"), report.at("rss_mb"));
+  EXPECT_LE(report.at("draw_calls_max"), 40);
+  EXPECT_EQ(report.at("idle_allocations_median"), 0);
 }
 
 TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {

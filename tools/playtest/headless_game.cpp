@@ -50,7 +50,11 @@ void HeadlessGame::Run(std::string_view script) {
 }
 
 void HeadlessGame::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) _headless->Step();
+  for (int frame = 0; frame < frames; ++frame) {
+    BeforeFrame();
+    _headless->Step();
+    AfterFrame();
+  }
 }
 
 void HeadlessGame::Wait(double seconds) { Step(FramesIn(seconds)); }

@@ -89,6 +89,10 @@ class HeadlessGame {
   // change a configuration.
   Event<Container&> OnComposed;
 
+  // Around every frame that is let run, whatever for.
+  Event<> BeforeFrame;
+  Event<> AfterFrame;
+
  private:
   void PostFinger(PointerEvent::Kind kind, Vec2 place);
 

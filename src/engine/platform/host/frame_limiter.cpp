@@ -1,8 +1,11 @@
 #include "engine/platform/host/frame_limiter.h"
 
+#include <thread>
 #include <utility>
 
 namespace smithereens {
+
+void SleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 FrameLimiter::FrameLimiter(const Clock& clock, Sleep sleep)
     : _clock(clock), _sleep(std::move(sleep)), _lastFrame(clock.Uptime()) {}

@@ -6,6 +6,8 @@
 
 namespace smithereens {
 
+void SleepFor(double seconds);
+
 // Starts frames on an even grid of time, so that late wake-ups do not add up to a lower rate.
 class FrameLimiter {
  public:

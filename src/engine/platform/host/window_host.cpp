@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <random>
-#include <thread>
 
 #include "engine/base/log.h"
 
@@ -23,15 +22,13 @@ void CatchSignals() {
   std::signal(SIGPIPE, SIG_IGN);  // A closed connection or log must not skip the last save.
 }
 
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
 }  // namespace
 
 WindowHost::WindowHost(Folders folders, std::optional<IVec2> windowSize)
     : _platform(std::move(folders)),
       _display(Display::Kind::Window, windowSize),
       _host(_platform, std::random_device()()),
-      _limiter(_platform.clock, Sleep),
+      _limiter(_platform.clock, SleepFor),
       _drawing(_host.OnDraw.Subscribe([this] { Draw(); })) {
   CatchSignals();
   FitToWindow();
@@ -46,7 +43,7 @@ void WindowHost::Run() {
       _host.Frame(deltaTime);
     } else {
       if (_needsDrawing) LoggingErrors([this] { Draw(); });
-      Sleep(kNap);
+      SleepFor(kNap);
       _limiter.Restart();
       PumpEvents();
     }

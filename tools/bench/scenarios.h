@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "bench/frame_meter.h"
+
+// Stretches of play to measure. Each but the first goes on from a living puppet and an open HUD.
+namespace smithereens {
+
+// From a new profile to the Rifle, Sticks and the Basement, with everything at rest.
+void GetReady(HeadlessGame& game);
+
+FrameCosts Idle(HeadlessGame& game, FrameMeter& meter);
+
+// Ends at the knock-out.
+FrameCosts Fight(HeadlessGame& game, FrameMeter& meter);
+
+// The longest frame of each window's first opening in seconds, by its class. It goes on from the
+// end of a fight, whose window is the first.
+std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& meter);
+
+// A burst of fire, so that there is something to clear away; then the frames from the click on the
+// Restart button until the new scene takes input.
+FrameCosts Restart(HeadlessGame& game, FrameMeter& meter);
+
+}  // namespace smithereens

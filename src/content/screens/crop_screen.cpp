@@ -9,18 +9,12 @@ constexpr Color kBackdrop = Rgb(0x1B0F3A);
 constexpr UiBox kArea{36, 240, 1008, 1200};
 constexpr UiBox kSelection = UiBox::Around(kArea.Center(), 540, 720);
 
-// Four sheets around the selection, which reach past the area wherever it is.
+// A ring around the selection, which reaches past the area wherever that is.
 UiNode AddShade(UiNode parent) {
-  constexpr float kFar = 1200;
-  const auto [x, y, width, height, anchor] = kSelection;
+  constexpr float kWidth = 1200;
   const UiNode shade = parent.Child("Shade", kSelection);
-  for (const UiBox& sheet :
-       {UiBox{x - kFar, y - kFar, width + 2 * kFar, kFar, Anchor::TopEdge},
-        UiBox{x - kFar, y + height, width + 2 * kFar, kFar, Anchor::BottomEdge},
-        UiBox{x - kFar, y, kFar, height, Anchor::LeftEdge},
-        UiBox{x + width, y, kFar, height, Anchor::RightEdge}}) {
-    AddImage(shade, "Sheet", sheet, Skins::Flat({WithAlpha(kBackdrop, 0.6f)}));
-  }
+  AddImage(shade, "Ring", kSelection.Inset(-kWidth),
+           Skins::Ring({WithAlpha(kBackdrop, 0.6f)}, kWidth, 0));
   return shade;
 }
 

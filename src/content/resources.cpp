@@ -23,6 +23,10 @@ void RegisterResources(TemplateLibrary& library) {
   RegisterThrownWeapons(library);
   RegisterGuns(library);
   RegisterEnergyWeapons(library);
+  RegisterSwungWeapons(library);
+  library.Register("weapons/uniq/hand", BuildBoxingGloves);
+  library.Register("weapons/uniq/omnicator", BuildSkyPen);
+  library.Register("weapons/uniq/tornado", BuildTornado);
 
   // "windows/".
   library.Register("windows/game_window", BuildGameWindow);

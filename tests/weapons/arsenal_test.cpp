@@ -20,9 +20,15 @@ void PrintTo(const Pacing& row, std::ostream* out) { *out << EnumUtility::GetNam
 
 constexpr Pacing kArsenal[] = {
     {WeaponId::Tap, 20},  // A new player's; see the Finger's own test.
-    {WeaponId::Tennis_Ball, 60}, {WeaponId::Knife, 60},           {WeaponId::Toy_Pistol, 60},
-    {WeaponId::Iron, 60},        {WeaponId::Grenade, 60},         {WeaponId::AK, 60},
-    {WeaponId::Electricity, 60}, {WeaponId::Grenade_Laucher, 60}, {WeaponId::BFG, 15},
+    {WeaponId::DrawWeapon, 60},  {WeaponId::Tennis_Ball, 60},
+    {WeaponId::Hand, 60},        {WeaponId::Baseball_Bat, 60},
+    {WeaponId::Knife, 60},       {WeaponId::Toy_Pistol, 60},
+    {WeaponId::Iron, 60},        {WeaponId::Sword, 60},
+    {WeaponId::Pick, 60},        {WeaponId::Grenade, 60},
+    {WeaponId::AK, 60},          {WeaponId::Omnicator, 60},
+    {WeaponId::Electricity, 60}, {WeaponId::Jedi_Saber, 60},
+    {WeaponId::Tornado, 60},     {WeaponId::Grenade_Laucher, 60},
+    {WeaponId::BFG, 15},
 };
 
 class FightTest : public GameTest {

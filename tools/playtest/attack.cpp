@@ -12,6 +12,7 @@
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/effects/tutorial_component.h"
 #include "weapons/input/input_source.h"
+#include "weapons/swung/swung_weapon.h"
 
 namespace smithereens {
 namespace {
@@ -29,6 +30,8 @@ constexpr int kStrokeRest = 20;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kSwingReach{0.3f, 0.04f};
 constexpr Vec2 kStrokeRadius{0.12f, 0.07f};
+
+constexpr float kCorrection = 0.4f;  // Share of a swung weapon's error made up in a frame.
 
 // One finger, for a limited number of frames.
 class Attacker {
@@ -75,12 +78,18 @@ class Attacker {
     Stroke(kHoldLength, [&](int frame) { return Track(frame % kAimPeriod == 0); });
   }
 
-  // From side to side across one fragment after another.
+  // From side to side across one fragment after another. A swung weapon follows the finger's
+  // movement and not its place, so the player watches the weapon and drags by what is missing.
   void Sweep() {
+    const Ref<RotateWhileHold> swung = _game.Find<RotateWhileHold>();
+    Vec2 finger = kMiddle;
     Stroke(kSweepLength, [&](int frame) {
       const float angle = 2 * kPi * frame / kSwingPeriod;
       const Vec2 swing(std::sin(angle), std::sin(2 * angle));
-      return Track(frame % kSwingPeriod == 0) + kSwingReach * swing;
+      const Vec2 goal = Track(frame % kSwingPeriod == 0) + kSwingReach * swing;
+      if (!swung) return goal;
+      if (frame == 0) return finger = PlaceOf(*swung);
+      return finger = glm::clamp(finger + kCorrection * (goal - PlaceOf(*swung)), 0.f, 1.f);
     });
   }
 
@@ -138,8 +147,17 @@ class Attacker {
     return left[first];
   }
 
-  Vec2 PlaceOf(const BodyFragment& fragment) {
-    return _game.PlaceOf(_game.Get<ICameraService>().Main().WorldToScreen(fragment.Position()));
+  Vec2 PlaceOf(Vec3 point) {
+    return _game.PlaceOf(_game.Get<ICameraService>().Main().WorldToScreen(point));
+  }
+
+  Vec2 PlaceOf(const BodyFragment& fragment) { return PlaceOf(fragment.Position()); }
+
+  // Where the weapon passes the depth of the target.
+  Vec2 PlaceOf(const RotateWhileHold& swung) {
+    const Ray reach{swung.Object().Position(), swung.Object().Forward()};
+    const float depth = _target ? _target->Position().z : 0;
+    return PlaceOf(reach.At((depth - reach.origin.z) / reach.direction.z));
   }
 
   bool IsOnSurface(Vec2 place) {

@@ -2,13 +2,23 @@
 
 #include "core/helpers/layers.h"
 #include "engine/render/assets.h"
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
+#include "weapons/catalogue/weapon_factories.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/effects/body_effects.h"
 #include "weapons/effects/reward_effects.h"
 #include "weapons/effects/tutorial_component.h"
 
 namespace smithereens {
+
+void RegisterWeapon(TemplateLibrary& library, WeaponId id, Template build) {
+  library.Register(std::string(WeaponPathProvider().Get(id)), std::move(build));
+}
+
+void RegisterAmmunition(TemplateLibrary& library, AmmunitionId id, Template build) {
+  library.Register(std::string(AmmunitionPathProvider().Get(id)), std::move(build));
+}
 
 void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint) {
   root.Add<WeaponRoot>().id = id;

@@ -11,6 +11,11 @@
 namespace smithereens {
 
 class DamageEvent;
+class TemplateLibrary;
+
+// Under the paths that the factories look them up by.
+void RegisterWeapon(TemplateLibrary& library, WeaponId id, Template build);
+void RegisterAmmunition(TemplateLibrary& library, AmmunitionId id, Template build);
 
 // Makes the root a weapon, with the input hint that teaches it.
 void AddWeaponRoot(SceneObject& root, WeaponId id, InputTutorialId hint);

@@ -13,8 +13,12 @@ void RegisterThrownWeapons(TemplateLibrary& library);
 void RegisterGuns(TemplateLibrary& library);
 void RegisterEnergyWeapons(TemplateLibrary& library);
 
-// Swung.
+// Swung by dragging, the player's own drawing among them.
+void RegisterSwungWeapons(TemplateLibrary& library);
 
 // One of a kind.
+void BuildBoxingGloves(SceneObject& root);
+void BuildSkyPen(SceneObject& root);
+void BuildTornado(SceneObject& root);
 
 }  // namespace smithereens

@@ -20,6 +20,7 @@
 #include "puppet/lifecycle/puppet_root.h"
 #include "screens/photos/face_providers.h"
 #include "weapons/effects/payers.h"
+#include "weapons/special/attachable.h"
 
 namespace smithereens {
 namespace {
@@ -52,6 +53,10 @@ void AddRagdoll(PuppetRoot& puppet, SceneObject& modelRoot, const CharacterModel
   puppet.master = BuildRagdoll(ragdoll, modelRoot, model);
   puppet.physicRoot = ragdoll.Add<PuppetPhysicRoot>();
   puppet.physicRoot->rootRigidBody = puppet.master->Body(HumanBone::Hips);
+
+  auto& carried = puppet.physicRoot->rootRigidBody->Object().Add<AttachablePuppet>();
+  carried.rigidbody = puppet.physicRoot->rootRigidBody;
+  carried.master = puppet.master;
 }
 
 void AddEffects(PuppetRoot& puppet, CharacterId id) {

@@ -1,6 +1,7 @@
 #include "content/weapons/ranged/ammunition_parts.h"
 
 #include "content/weapons/ranged/held_parts.h"
+#include "content/weapons/striker_parts.h"
 #include "engine/scene/world.h"
 #include "puppet/damage/segment_damage.h"
 #include "weapons/effects/body_effects.h"
@@ -82,10 +83,8 @@ void AddHarm(SceneObject& object, const Harm& harm) {
 
 SceneObject& AddHarmfulBall(SceneObject& parent, std::string name, float radius, const Harm& harm) {
   SceneObject& ball = parent.AddChild(std::move(name));
-  ball.SetLayer(LayerUtility::BodySegmentDestroy());
-  ball.Add<Rigidbody>().SetKinematic(true);
+  AddStriker(ball);
   ball.Add<SphereCollider>().radius = radius;
-  ball.Add<CollisionObserver>();
   AddHarm(ball, harm);
   return ball;
 }

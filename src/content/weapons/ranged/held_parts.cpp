@@ -4,8 +4,6 @@
 #include "core/helpers/layers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/template_library.h"
-#include "weapons/catalogue/weapon_factories.h"
 #include "weapons/catalogue/weapon_placement.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/input/world_tap_listener.h"
@@ -77,14 +75,6 @@ void FireWhileHeld(const HeldWeapon& gun, RepeatingFire& trigger, float cooldown
 }
 
 }  // namespace
-
-void RegisterWeapon(TemplateLibrary& library, WeaponId id, Template build) {
-  library.Register(std::string(WeaponPathProvider().Get(id)), std::move(build));
-}
-
-void RegisterAmmunition(TemplateLibrary& library, AmmunitionId id, Template build) {
-  library.Register(std::string(AmmunitionPathProvider().Get(id)), std::move(build));
-}
 
 HeldWeapon HoldThrowable(SceneObject& root, WeaponId id, const Throwable& throwable) {
   AddWeaponRoot(root, id, InputTutorialId::Tap);

@@ -6,14 +6,8 @@
 // What the weapons that throw and fire are put together from.
 namespace smithereens {
 
-class TemplateLibrary;
-
 // How far the hand is from where the puppet usually stands.
 inline constexpr float kThrowingDistance = 5.6f;
-
-// Under the paths that the factories look them up by.
-void RegisterWeapon(TemplateLibrary& library, WeaponId id, Template build);
-void RegisterAmmunition(TemplateLibrary& library, AmmunitionId id, Template build);
 
 // A weapon in the player's hand, at the lower right of the view.
 struct HeldWeapon {

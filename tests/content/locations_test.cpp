@@ -48,6 +48,16 @@ TEST_F(LevelTest, EachLocationIsItsOwnKeepsToItsBudgetAndIsMadeOnce) {
   EXPECT_EQ(Meshes(), seen[LocationId::Space]);
 }
 
+TEST_F(LevelTest, EveryKindOfWeaponWinsAFightInEveryLocation) {
+  for (const LocationId id : EnumUtility::GetValues<LocationId>()) {
+    game.Run(fmt::format("use location {}", EnumUtility::GetName(id)));
+    for (const char* weapon : {"Tap", "Knife", "AK", "Sword"}) {
+      SCOPED_TRACE(fmt::format("{} in {}", weapon, EnumUtility::GetName(id)));
+      game.Run(fmt::format("use weapon {}\nattack 120\nexpect dead == true\nresume", weapon));
+    }
+  }
+}
+
 TEST_F(LevelTest, AFlungPuppetStaysInTheArenaAndAMissHitsScenery) {
   auto& puppet = game.Get<IPuppetInfo>();
   puppet.Master()->SetState(MuscleController::State::Dead);

@@ -1,6 +1,7 @@
 #include "core/helpers/enum_utility.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/attack.h"
+#include "screens/hud/game_window.h"
 #include "screens/weapon_bar/bar_items.h"
 #include "screens/weapon_bar/weapon_bar_mediator.h"
 #include "screens/weapon_bar/weapon_bar_reorder.h"
@@ -34,6 +35,7 @@ class WeaponBarTest : public ServicesTest {
 };
 
 TEST_F(WeaponBarTest, AnOpenBarFollowsTheWeaponInHandAndPutsNewOnesFirst) {
+  game.Find<GameWindowActivity>()->hitCountForHideUi = 1000;  // It stays open whatever is hit.
   game.Run("use weapon AK\nuse weapon Sword");
   Unlock(WeaponId::Knife);
   Unlock(WeaponId::Tennis_Ball);

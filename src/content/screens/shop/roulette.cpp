@@ -70,7 +70,7 @@ RouletteSector& AddSector(UiNode wedges, UiNode lights, UiNode prizes, int index
   view.background = AddImage(wedges, "Wedge", wedges.Box(), view.usualSprite);
   view.selectionFrame = AddImage(lights, "Light", lights.Box(), view.selectedSprite);
   view.selectionFrame->SetAlpha(0);
-  view.selectionFade = 0.2f;
+  view.selectionFade = 0.33f;  // Lasts through the slowest step.
 
   const auto icon = AddImage(place, "Prize", place.Box());
   view.icon = icon;

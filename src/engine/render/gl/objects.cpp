@@ -10,6 +10,10 @@
 namespace smithereens {
 namespace {
 
+// A picture up to this many pixels is not shown much smaller, and a software driver stalls to
+// compile the shaders that mipmaps need.
+constexpr int kThumbnailSide = 160;
+
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 
 void AttachShader(GLuint program, GLenum stage, std::string_view source) {
@@ -122,9 +126,11 @@ GlTexture::GlTexture(IVec2 size, PixelFormat format) : _size(size), _format(form
 GlTexture::GlTexture(const Image& image) : _format(PixelFormat::Rgba) {
   const Image ready = ForUpload(image);
   _size = ready.Size();
-  _id = NewTexture(_size, _format, std::bit_width<unsigned>(std::max(_size.x, _size.y)));
+  const int side = std::max(_size.x, _size.y);
+  const int levels = side > kThumbnailSide ? std::bit_width<unsigned>(side) : 1;
+  _id = NewTexture(_size, _format, levels);
   Write({0, 0}, _size, ready.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }

@@ -52,7 +52,7 @@ class GlTexture : public GlObject {
  public:
   GlTexture(IVec2 size, PixelFormat format);
 
-  // Premultiplied, with mipmaps, and with the image's bottom row at v = 0.
+  // Premultiplied, with mipmaps unless it is small, and with the image's bottom row at v = 0.
   explicit GlTexture(const Image& image);
   ~GlTexture();
 

@@ -1,9 +1,10 @@
 #include "puppet/lifecycle/puppet_factory.h"
 
-#include <array>
+#include <cctype>
 
 #include "core/flow/di_factory.h"
 #include "core/flow/resource_loader.h"
+#include "core/helpers/enum_utility.h"
 #include "core/session/signals.h"
 #include "progression/levels/level_info_provider.h"
 #include "puppet/body/puppet_body.h"
@@ -11,16 +12,13 @@
 #include "puppet/lifecycle/puppet_root.h"
 
 namespace smithereens {
-namespace {
 
-// Indexed by CharacterId.
-constexpr std::array kTemplateNames{"huggy",   "stickman", "mommy", "freddy",  "bunny",
-                                    "slender", "venom",    "blue",  "creeper", "santa"};
-
-}  // namespace
-
+// A template is named after its id, in lower case.
 std::string PuppetLoader::PathOf(CharacterId id) {
-  return std::string("puppets/") + kTemplateNames.at(static_cast<std::size_t>(id));
+  std::string path = "puppets/";
+  for (const char letter : EnumUtility::GetName(id))
+    path += static_cast<char>(std::tolower(letter));
+  return path;
 }
 
 const Template& PuppetLoader::Load(CharacterId id) const { return _resources.Require(PathOf(id)); }

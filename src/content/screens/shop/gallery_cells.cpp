@@ -1,5 +1,7 @@
 #include "content/screens/shop/gallery_cells.h"
 
+#include <algorithm>
+
 #include "core/helpers/enum_utility.h"
 #include "screens/gallery/cells/face_items.h"
 #include "screens/gallery/cells/rewarded_items.h"
@@ -11,16 +13,11 @@ namespace smithereens {
 namespace {
 
 using enum WeaponId;
-using enum LocationId;
-using enum CharacterId;
 
 constexpr WeaponId kWeapons[] = {
     Tap,         Tennis_Ball, Hand,    Baseball_Bat,    Knife, Toy_Pistol,
     Iron,        Sword,       Pick,    Grenade,         AK,    Omnicator,
     Electricity, Jedi_Saber,  Tornado, Grenade_Laucher, BFG};
-constexpr LocationId kLocations[] = {Basement, Space, DeathCell, Forest, Backroom};
-constexpr CharacterId kCharacters[] = {Stickman, Huggy, Mommy, Freddy,  Bunny,
-                                       Slender,  Venom, Blue,  Creeper, Santa};
 
 // Cells in rows, from the top left of the board.
 struct Grid {
@@ -206,14 +203,18 @@ void AddWeaponCells(UiNode board, GalleryWindowMediator& mediator) {
 }
 
 void AddLocationCells(UiNode board, GalleryWindowMediator& mediator) {
-  for (std::size_t i = 0; const LocationId id : kLocations) {
+  for (std::size_t i = 0; const LocationId id : EnumUtility::GetValues<LocationId>()) {
     const UiButton cell = AddCell(board, CellName("Location", id), kLocationGrid.Cell(i++));
     mediator.locationItems.push_back(AddLocationCell(cell, id, mediator));
   }
 }
 
+// The character that everyone starts with comes first.
 void AddCharacterCells(UiNode board, GalleryWindowMediator& mediator) {
-  for (std::size_t i = 0; const CharacterId id : kCharacters) {
+  std::vector ids{CharacterId::Stickman};
+  std::ranges::remove_copy(EnumUtility::GetValues<CharacterId>(), std::back_inserter(ids),
+                           CharacterId::Stickman);
+  for (std::size_t i = 0; const CharacterId id : ids) {
     const UiButton cell = AddCell(board, CellName("Character", id), kCharacterGrid.Cell(i++));
     mediator.characterItems.push_back(AddCharacterCell(cell, id, mediator));
   }

@@ -96,6 +96,8 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndItsReason) {
   ExpectFailure("expect luck > 0", "no field \"luck\"");
   ExpectFailure("expect errors = 0", "not one of ==");
   ExpectFailure("expect errors > 0", "errors is 0");
+  ExpectFailure("keep time < 0.5 1", "time is 0.5");
+  ExpectFailure("await time > 2 1", "Gave up after 1 s");
 }
 
 }  // namespace

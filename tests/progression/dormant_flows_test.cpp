@@ -148,7 +148,10 @@ TEST_F(DormantFlowsTest, ATrialComesWhenDueAndItsHeroIsKeptForAnAdvertisement) {
   EXPECT_FALSE(Owns(Huggy));
 
   EndTrial();
-  game.Run("click Keep\nwait 3.1\nclick CloseAd\nwait 0.4\nexpect input == true");
+  game.Click("Keep");
+  game.Find<CharacterWindow>()->get->OnClick();  // While the advertisement is pending.
+  game.Find<CharacterWindow>()->skip->OnClick();
+  game.Run("wait 3.1\nclick CloseAd\nwait 0.4\nexpect input == true");
   EXPECT_TRUE(Owns(Huggy));
   EXPECT_EQ(Profile().CharacterData().PromotionCount(), 1);
 }
@@ -166,6 +169,22 @@ TEST_F(DormantFlowsTest, ADeclinedHeroIsGivenBackEvenAfterReloadsAndOfferedAgain
 
   game.Get<ICharacterPromotion>().Promote();
   EXPECT_EQ(game.Get<ICharacterPromotion>().PromotingId(), Mommy);
+}
+
+TEST_F(DormantFlowsTest, ATrialWhoseLastHitKillsMakesItsOfferInTheNextFight) {
+  StartTrial();
+  BreakDownTo(0);
+  Hit(game.Get<CharacterPromotionConfig>().hitCountForBuyOffer);
+  game.Run("wait 0.6\nexpect window == KOWindow\nresume");
+  Hit(1);
+  game.Run("wait 0.6\nexpect window == CharacterWindow");
+
+  CharacterWindowView& view = *game.Find<CharacterWindowView>();
+  for (int i = 0; i < 2; ++i) view.SetCharacter([](SceneObject&) {});
+  game.Step();
+  EXPECT_EQ(view.characterModelPlace->Children().size(), 1);
+  game.Run("resume");
+  EXPECT_TRUE(view.characterModelPlace->Children().empty());
 }
 
 TEST_F(DormantFlowsTest, HitsFillTheBarAndEarnTheNextLocation) {

@@ -54,5 +54,14 @@ TEST_F(DrawWindowTest, OnlyAnEarnedRewardTurnsTheStrokeIntoTheWeapon) {
   EXPECT_EQ(game.Get<IDrawDataGetter>().DrawCoordinates(), drawn);
 }
 
+TEST_F(DrawWindowTest, NothingClickedWhileTheAdvertisementIsPendingLosesTheStroke) {
+  game.Run("drag 0.3 0.6 0.7 0.3 0.5\nclick Go");
+  const std::vector<Vec3> drawn = Stroke().GetCoordinates();
+  Window().goButton->OnClick();
+  Window().closeButton->OnClick();
+  game.Run("wait 3.5\nclick CloseAd\nwait 0.5\nexpect input == true");
+  EXPECT_EQ(game.Get<IDrawDataGetter>().DrawCoordinates(), drawn);
+}
+
 }  // namespace
 }  // namespace smithereens

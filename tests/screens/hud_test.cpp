@@ -8,9 +8,12 @@
 #include "progression/promotions/promotion_configs.h"
 #include "progression/unlocks/unlock_listener.h"
 #include "puppet/lifecycle/puppet_data.h"
+#include "screens/gallery/gallery_buttons.h"
+#include "screens/hud/game_window_mediator.h"
 #include "screens/hud/gift_progress_bar.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/settings_menu.h"
+#include "screens/tutorials/tutorial_button.h"
 #include "services/vibration/vibration_controller.h"
 #include "support/puppet_test.h"
 
@@ -88,6 +91,34 @@ TEST_F(HudTest, RestartBringsAWholePuppetAndIsCounted) {
   BreakDownTo(0.5f);
   game.Run("click Restart\nwait 0.5\nexpect input == true\nexpect health == 1");
   EXPECT_EQ(game.Get<ExtendedUserProfile>().PuppetData().ReviveCount(), 1);
+}
+
+TEST_F(HudTest, TheGiftBarStillFillsLongAfterTheListedGifts) {
+  PuppetData& data = game.Get<ExtendedUserProfile>().PuppetData();
+  while (data.DeathCount() < 1001) data.IncreaseDeathCount();
+  BreakDownTo(0);
+  game.Wait(0.3);
+  const auto& view = *game.Find<LocationPlusCharacterProgressBarView>();
+  const float width = view.progressFill->Object().Get<RectTransform>().Size().x;
+  EXPECT_NEAR(width, view.maxWidth * 0.4f, 0.01f);
+}
+
+TEST_F(HudTest, ItsPartsCanBeFadedOutAndTheShopPointedAt) {
+  auto& view = *game.Find<GameWindowView>();
+  auto& shop = *game.Find<GalleryOpenButtonView>();
+  view.HideButtonsGroup();
+  view.HideWidgetsGroup();
+  game.Wait(0.55);
+  EXPECT_EQ(view.buttonsGroup->alpha + view.widgetsGroup->alpha, 0);
+  EXPECT_ANY_THROW(game.Click("Shop"));
+
+  view.ShowButtonsGroup();
+  view.ShowWidgetsGroup();
+  shop.RunFingerAttentionAnimation(true);
+  game.Wait(0.55);
+  EXPECT_EQ(view.buttonsGroup->alpha + view.widgetsGroup->alpha, 2);
+  EXPECT_EQ(shop.attention->finger->Alpha(), 1);
+  game.Run("click Shop\nexpect input == false");
 }
 
 }  // namespace

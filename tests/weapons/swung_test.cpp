@@ -1,5 +1,6 @@
 #include "content/locations/stage.h"
 #include "core/flow/level_commands.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ragdoll/muscle_controller.h"
 #include "playtest/attack.h"
 #include "puppet/lifecycle/puppet_services.h"
@@ -68,6 +69,19 @@ TEST_F(SwungTest, AFirstLevelSwipeFellsWithTheBatAndOnlyCutsWithTheSword) {
     EXPECT_LT(Health(), before) << weapon;
     game.Restart();
   }
+}
+
+TEST_F(SwungTest, ALastingEffectIsSpawnedOnceAndDiesAwayWhenTheBladeLeaves) {
+  Use("Jedi_Saber");
+  const auto before = game.GetWorld().FindAll<ParticleSystem>();
+  for (const float x : {1, 2}) game.Find<ContinuousPuppetFX>()->RefreshParticle({x, 9, 0});
+  auto spawned = game.GetWorld().FindAll<ParticleSystem>();
+  std::erase_if(spawned, [&](const auto& each) { return std::ranges::count(before, each) > 0; });
+  ASSERT_FALSE(spawned.empty());
+  for (const auto& effect : spawned) EXPECT_EQ(effect->Object().Position().x, 2);
+
+  game.Drag({0.2f, 0.5f}, {0.8f, 0.5f}, 0.5);
+  game.WaitUntil([&] { return !spawned.front(); }, 5, "the effect to go");
 }
 
 TEST_F(SwungTest, ABladeLeftInThePuppetBurnsOnlyWhileItIsHeld) {

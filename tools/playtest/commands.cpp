@@ -23,6 +23,7 @@ void Drag(HeadlessGame& game, const Arguments& line) {
 }
 
 void Press(HeadlessGame& game, const Arguments& line) { game.Press(line.Place(0)); }
+void Move(HeadlessGame& game, const Arguments& line) { game.MoveTo(line.Place(0)); }
 void Release(HeadlessGame& game, const Arguments&) { game.Release(); }
 
 void Key(HeadlessGame& game, const Arguments& line) {
@@ -56,6 +57,8 @@ constexpr Command kCommands[] = {
     {"tap X Y", Tap},
     {"drag X1 Y1 X2 Y2 S", Drag},
     {"press X Y", Press},
+    {"grab BONE", Grab},
+    {"move X Y", Move},
     {"release", Release},
     {"key K", Key},
     {"click NAME", Click},
@@ -65,6 +68,8 @@ constexpr Command kCommands[] = {
     {"attack S", Attack},
     {"resume", Resume},
     {"expect FIELD OP VALUE", ExpectState},
+    {"await FIELD OP VALUE S", AwaitState},
+    {"keep FIELD OP VALUE S", KeepState},
     {"state", PrintState},
     {"shot FILE", Shot},
 };

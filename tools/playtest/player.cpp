@@ -3,6 +3,9 @@
 #include "core/flow/scene_loader.h"
 #include "core/helpers/enum_utility.h"
 #include "engine/base/error.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ragdoll/muscle_controller.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_system.h"
@@ -11,6 +14,7 @@
 #include "progression/characters/character_manager.h"
 #include "progression/locations/location_manager.h"
 #include "puppet/lifecycle/puppet_services.h"
+#include "weapons/cameras/camera_services.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/drawn/draw_data_provider.h"
 #include "weapons/input/finger_input.h"
@@ -122,6 +126,14 @@ void Resume(HeadlessGame& game, const Arguments&) {
     return HudTakesInput(game) && !game.Get<IPuppetDeathListener>().IsDeath();
   };
   ClickUntil(game, kWaysOut, isPlaying, "the HUD and a living puppet");
+}
+
+void Grab(HeadlessGame& game, const Arguments& line) {
+  const auto bone = ParseId<HumanBone>(line.Word(0));
+  if (!IsInGame(game)) throw Error("The game has not started");
+  const Vec3 limb = game.Get<IPuppetInfo>().Master()->Body(bone).CenterOfMass();
+  game.Press(game.PlaceOf(game.Get<ICameraService>().Main().WorldToScreen(limb)));
+  game.Wait(0.2);
 }
 
 }  // namespace smithereens

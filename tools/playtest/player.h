@@ -16,4 +16,7 @@ void Start(HeadlessGame& game, const Arguments& line);
 void Use(HeadlessGame& game, const Arguments& line);
 void Resume(HeadlessGame& game, const Arguments& line);
 
+// Presses on that part of the puppet for long enough to take hold of it, and stays down.
+void Grab(HeadlessGame& game, const Arguments& line);
+
 }  // namespace smithereens

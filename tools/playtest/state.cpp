@@ -5,6 +5,9 @@
 #include "core/helpers/enum_utility.h"
 #include "core/windows/window_service.h"
 #include "engine/base/error.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ragdoll/muscle_controller.h"
+#include "engine/ui/canvas.h"
 #include "playtest/headless_game.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
@@ -12,7 +15,13 @@
 #include "progression/experience/experience_service.h"
 #include "progression/locations/location_manager.h"
 #include "progression/money/money_service.h"
+#include "puppet/behaviours/movement.h"
+#include "puppet/behaviours/puppet_animator.h"
+#include "puppet/face/speech.h"
+#include "puppet/grabbing/puppet_hold.h"
+#include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
+#include "screens/hud/hud_widgets.h"
 #include "services/consent/gdpr_window.h"
 #include "weapons/catalogue/weapon_services.h"
 
@@ -45,6 +54,21 @@ void ReadPlay(HeadlessGame& game, Json& state) {
   state["experience"] = game.Get<IExperienceService>().Experience();
 }
 
+void ReadPuppet(HeadlessGame& game, PuppetRoot& puppet, Json& state) {
+  const SceneObject& object = puppet.Object();
+  const auto* bubble = object.FindInChildren<SpeechBubble>();
+  const auto* flash = game.Find<DamageIndicator>();
+  const Vec3 hips = puppet.PhysicRoot().RootRigidbody().Position();
+  state["balance"] = EnumUtility::GetName(puppet.Master().GetBalance());
+  state["animation"] = EnumUtility::GetName(puppet.Animator().State());
+  state["walking"] = puppet.MoveToTarget().IsMoving();
+  state["talking"] = bubble && bubble->IsActive();
+  state["grabbed"] = object.FindInChildren<PuppetHoldListener>()->IsHolding();
+  state["splat"] = flash && flash->viewGroup->alpha > 0;
+  state["x"] = Rounded(hips.x);
+  state["y"] = Rounded(hips.y);
+}
+
 Json ReadState(HeadlessGame& game) {
   Json state;
   state["time"] = Rounded(game.GetWorld().Time());
@@ -53,7 +77,16 @@ Json ReadState(HeadlessGame& game) {
   if (IsInGame(game)) ReadPlay(game, state);
   state["objects"] = game.GetWorld().ObjectCount();
   state["errors"] = game.ErrorCount();
+  if (PuppetRoot* puppet = IsInGame(game) ? game.Get<IPuppetInfo>().Root() : nullptr) {
+    ReadPuppet(game, *puppet, state);
+  }
   return state;
+}
+
+Json ReadField(HeadlessGame& game, const std::string& field) {
+  const Json state = ReadState(game);
+  if (!state.contains(field)) throw Error("The state has no field \"{}\"", field);
+  return state[field];
 }
 
 bool Holds(const Json& actual, const Arguments& line) {
@@ -76,10 +109,18 @@ void PrintState(HeadlessGame& game, const Arguments&) {
 }
 
 void ExpectState(HeadlessGame& game, const Arguments& line) {
-  const Json state = ReadState(game);
-  const std::string& field = line.Word(0);
-  if (!state.contains(field)) throw Error("The state has no field \"{}\"", field);
-  if (!Holds(state[field], line)) throw Error("{} is {}", field, state[field].dump());
+  const Json actual = ReadField(game, line.Word(0));
+  if (!Holds(actual, line)) throw Error("{} is {}", line.Word(0), actual.dump());
+}
+
+void AwaitState(HeadlessGame& game, const Arguments& line) {
+  const auto holds = [&] { return Holds(ReadField(game, line.Word(0)), line); };
+  game.WaitUntil(holds, line.Seconds(3), line.Word(0));
+}
+
+void KeepState(HeadlessGame& game, const Arguments& line) {
+  const Subscription watch = game.AfterFrame.Subscribe([&] { ExpectState(game, line); });
+  game.Wait(line.Seconds(3));
 }
 
 }  // namespace smithereens

@@ -13,15 +13,19 @@ constexpr float kHideWait = 0.2f;
 }  // namespace
 
 Task<> FadingWindow::Show() {
-  WindowGroup().alpha = 0;
-  FadeTo(WindowGroup(), 1, kFade);
+  SetWindowAlpha(0);
+  ShowWindow();
   return BaseCameraWindow::Show();
 }
 
 Task<> FadingWindow::Hide() {
-  FadeTo(WindowGroup(), 0, kFade);
+  HideWindow();
   co_await Delay(kHideWait);
   co_await BaseCameraWindow::Hide();
 }
+
+void FadingWindow::SetWindowAlpha(float value) { WindowGroup().alpha = value; }
+void FadingWindow::ShowWindow() { FadeTo(WindowGroup(), 1, kFade).Link(*this); }
+void FadingWindow::HideWindow() { FadeTo(WindowGroup(), 0, kFade).Link(*this); }
 
 }  // namespace smithereens

@@ -12,6 +12,10 @@ class FadingWindow : public BaseCameraWindow {
   Task<> Show() override;
   Task<> Hide() override;
 
+  void SetWindowAlpha(float value);
+  void ShowWindow();
+  void HideWindow();
+
  private:
   virtual CanvasGroup& WindowGroup() const = 0;
 };

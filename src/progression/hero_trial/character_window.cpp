@@ -35,14 +35,13 @@ Task<> CharacterWindow::Show(OfferId offer) {
   const store::CharacterData& character = (*_library)[offer.id];
   view->picture->skin = character.CharacterPicture();
   view->characterName->SetText(character.name);
-  _skipClick = skip->OnClick.Subscribe([this] { Skip(); });
-  _getClick = get->OnClick.Subscribe([this] { Get(); });
+  _answers.Add(skip->OnClick, [this] { Skip(); });
+  _answers.Add(get->OnClick, [this] { Get(); });
   return Show();
 }
 
 Task<> CharacterWindow::Hide() {
-  _skipClick.Reset();
-  _getClick.Reset();
+  _answers.Clear();
   return FadingWindow::Hide();
 }
 
@@ -53,6 +52,7 @@ void CharacterWindow::Skip() {
 }
 
 void CharacterWindow::Get() {
+  _answers.Clear();
   const auto conclude = [this](bool earned) {
     earned ? _promotion->AcceptPromotion() : _promotion->DiscardPromotion();
     _analytics->SendCharacterPromotionEvent(_offerCharacterId, earned);

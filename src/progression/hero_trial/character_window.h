@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/fading_window.h"
+#include "engine/base/subscription_group.h"
 #include "engine/scene/scene_object.h"
 #include "progression/characters/character_id.h"
 
@@ -58,8 +59,7 @@ class CharacterWindow final : public FadingWindow, public IDataWindow<OfferId> {
   ICharacterPromotion* _promotion = nullptr;
   GameAnalytics* _analytics = nullptr;
   CharacterId _offerCharacterId = CharacterId::Huggy;
-  Subscription _skipClick;
-  Subscription _getClick;
+  SubscriptionGroup _answers;  // Until one has been given.
 };
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include "progression/hero_trial/trial_triggers.h"
 
+#include "core/helpers/saturate.h"
 #include "core/profile/extended_user_profile.h"
 #include "engine/scene/world.h"
 #include "progression/characters/character_data.h"
@@ -28,7 +29,7 @@ void CharacterPromotionStart::Initialize() {
     _time = 0;
   });
   Listen(_deathListener.OnPuppetDeath, [this] {
-    if (!_promotion.IsPromoting()) ++_deaths;
+    if (!_promotion.IsPromoting()) CountUp(_deaths);
   });
   _deaths = _data.PromotionDeaths();
   _time = _data.PromotionTime();
@@ -50,11 +51,13 @@ void CharacterPromotionStart::Promote() {
 
 CharacterPromotionEnd::CharacterPromotionEnd(ICharacterPromotion& promotion,
                                              IPuppetHitListener& hitListener,
+                                             IPuppetDeathListener& deathListener,
                                              IWindowService& windows,
                                              const CharacterPromotionConfig& config,
                                              ExtendedUserProfile& profile)
     : _promotion(promotion),
       _hitListener(hitListener),
+      _deathListener(deathListener),
       _windows(windows),
       _config(config),
       _data(profile.CharacterData()) {}
@@ -73,7 +76,9 @@ void CharacterPromotionEnd::LateDispose() { _data.SetPromotionHits(_hits); }
 
 void CharacterPromotionEnd::CountHit() {
   if (!_promotion.IsPromoting()) return;
-  if (++_hits < _config.hitCountForBuyOffer || _windowActive) return;
+  CountUp(_hits);
+  if (_hits < _config.hitCountForBuyOffer || _windowActive) return;
+  if (_deathListener.IsDeath()) return;  // The death's own window is opening.
   _windowActive = true;
   Spawn(_windows.Show<CharacterWindow>(OfferId{_promotion.PromotingId()}));
 }

@@ -45,8 +45,8 @@ class CharacterPromotionStart final : public Owner,
 class CharacterPromotionEnd final : public Owner, public IInitializable, public ILateDisposable {
  public:
   CharacterPromotionEnd(ICharacterPromotion& promotion, IPuppetHitListener& hitListener,
-                        IWindowService& windows, const CharacterPromotionConfig& config,
-                        ExtendedUserProfile& profile);
+                        IPuppetDeathListener& deathListener, IWindowService& windows,
+                        const CharacterPromotionConfig& config, ExtendedUserProfile& profile);
 
   void Initialize() override;
   void LateDispose() override;
@@ -56,6 +56,7 @@ class CharacterPromotionEnd final : public Owner, public IInitializable, public 
 
   ICharacterPromotion& _promotion;
   IPuppetHitListener& _hitListener;
+  IPuppetDeathListener& _deathListener;
   IWindowService& _windows;
   const CharacterPromotionConfig& _config;
   CharacterData& _data;

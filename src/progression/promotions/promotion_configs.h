@@ -55,10 +55,9 @@ struct LocationPlusCharacterData {
 };
 
 struct LocationPlusCharacterPromotionConfig {
-  void Read(const ConfigNode& node) {
-    node.ReadAtLeast("applyPromotionTime", applyPromotionTime, 0);
-    node.Read("deathDataMap", deathDataMap);
-  }
+  // The file's last gift comes again every "repeatLastEvery" deaths, so that the HUD's bar always
+  // has one to fill towards.
+  void Read(const ConfigNode& node);
 
   float applyPromotionTime = 4;                             // Seconds.
   OrderedMap<int, LocationPlusCharacterData> deathDataMap;  // The gift at each death count.

@@ -13,20 +13,20 @@ Task<> WeaponPromotionWindow::Show(WeaponDto dto) {
   _promotedWeapon = dto.Id;
   mediator->SetWeaponIcon(_promotedWeapon);
   mediator->WindowShow(kWindowFade);
-  _getPress = getButton->OnPress.Subscribe([this] { Accept(); });
-  _closePress = closeButton->OnPress.Subscribe([this] { Decline(); });
+  _answers.Add(getButton->OnPress, [this] { Accept(); });
+  _answers.Add(closeButton->OnPress, [this] { Decline(); });
   return BaseCameraWindow::Show();
 }
 
 Task<> WeaponPromotionWindow::Hide() {
   mediator->WindowHide(kWindowFade);
-  StopListening();
+  _answers.Clear();
   co_await Delay(kWindowFade);
   co_await BaseCameraWindow::Hide();
 }
 
 void WeaponPromotionWindow::Accept() {
-  StopListening();
+  _answers.Clear();
   mediator->ShowWeaponPromotionRewarded({*this, [this](bool earned) { Settle(earned); }});
 }
 
@@ -47,11 +47,6 @@ void WeaponPromotionWindow::Decline() {
 void WeaponPromotionWindow::ReturnToGame() {
   mediator->RestorePuppet();
   mediator->OpenGameWindow();
-}
-
-void WeaponPromotionWindow::StopListening() {
-  _getPress.Reset();
-  _closePress.Reset();
 }
 
 }  // namespace smithereens

@@ -2,6 +2,7 @@
 
 #include "core/widgets/buttons.h"
 #include "core/windows/base_window.h"
+#include "engine/base/subscription_group.h"
 #include "weapons/catalogue/weapon_id.h"
 
 namespace smithereens {
@@ -32,11 +33,9 @@ class WeaponPromotionWindow final : public BaseCameraWindow, public IDataWindow<
   void Settle(bool earned);
   void Decline();
   void ReturnToGame();
-  void StopListening();
 
   WeaponId _promotedWeapon = WeaponId::Tap;
-  Subscription _getPress;
-  Subscription _closePress;
+  SubscriptionGroup _answers;  // Until one has been given.
 };
 
 }  // namespace smithereens

@@ -4,7 +4,6 @@
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "core/session/ui_data.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "screens/drawing/draw_panel.h"
 #include "services/ads/ads_extended_service.h"
@@ -14,14 +13,6 @@
 namespace smithereens {
 
 class GameWindow;
-
-namespace {
-
-// Seconds.
-constexpr float kFade = 0.25f;
-constexpr float kHideWait = 0.2f;
-
-}  // namespace
 
 void DrawWindow::Construct(IDrawDataSetter& dataSetter, IWeaponService& weaponService,
                            AdsExtendedService& adsService, SignalBus& signalBus) {
@@ -35,23 +26,15 @@ Task<> DrawWindow::Show() {
   if (!_drawer) _drawer.emplace(*lineRenderer);
   AddListeners();
   ClearButtonListener();
-  SetWindowAlpha(0);
-  ShowWindow();
   _adsService->InterruptInterstitial();
-  return BaseCameraWindow::Show();
+  return FadingWindow::Show();
 }
 
 Task<> DrawWindow::Hide() {
-  _listeners.clear();
+  _listeners.Clear();
   ClearButtonListener();
-  HideWindow();
-  co_await Delay(kHideWait);
-  co_await BaseCameraWindow::Hide();
+  return FadingWindow::Hide();
 }
-
-void DrawWindow::SetWindowAlpha(float value) { windowGroup->alpha = value; }
-void DrawWindow::ShowWindow() { FadeTo(*windowGroup, 1, kFade).Link(*this); }
-void DrawWindow::HideWindow() { FadeTo(*windowGroup, 0, kFade).Link(*this); }
 
 void DrawWindow::ClearButtonListener() {
   _drawer->Clear();
@@ -64,22 +47,20 @@ void DrawWindow::AddDrawPosition(Vec3 position) {
 }
 
 void DrawWindow::AddListeners() {
-  _listeners.clear();
-  _listeners.push_back(
-      drawPanel->OnBeginDragging.Subscribe([this](Vec3) { ClearButtonListener(); }));
-  _listeners.push_back(drawPanel->OnDragging.Subscribe([this](Vec3 position) {
+  _listeners.Clear();
+  _listeners.Add(drawPanel->OnBeginDragging, [this](Vec3) { ClearButtonListener(); });
+  _listeners.Add(drawPanel->OnDragging, [this](Vec3 position) {
     if (!IsLineMaxLenght()) AddDrawPosition(position);
-  }));
-  _listeners.push_back(goButton->OnClick.Subscribe([this] { Go(); }));
-  _listeners.push_back(closeButton->OnClick.Subscribe([this] { ReturnToGame(); }));
+  });
+  _listeners.Add(goButton->OnClick, [this] { Go(); });
+  _listeners.Add(closeButton->OnClick, [this] { ReturnToGame(); });
 }
 
 void DrawWindow::RefreshGoButton() { goButton->SetInteractable(IsLineLenghtEnough()); }
 
 void DrawWindow::Go() {
-  const auto onResult = [this](bool earned) {
-    if (earned) GrantWeapon();
-  };
+  _listeners.Clear();
+  const auto onResult = [this](bool earned) { earned ? GrantWeapon() : AddListeners(); };
   _adsService->ShowRewarded(PlacementsReward::Draw, {*this, onResult});
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "core/windows/base_window.h"
+#include "core/windows/fading_window.h"
+#include "engine/base/subscription_group.h"
 #include "screens/drawing/line_drawer.h"
 #include "screens/tutorials/tutorial_button.h"
 
 namespace smithereens {
 
 class AdsExtendedService;
-class CanvasGroup;
 class DrawPanel;
 class ExtendedUserProfile;
 class IDrawDataSetter;
@@ -19,7 +18,7 @@ class SignalBus;
 class UiData;
 
 // The player draws one stroke, and for an advertisement it becomes the weapon in hand.
-class DrawWindow final : public BaseCameraWindow {
+class DrawWindow final : public FadingWindow {
  public:
   void Construct(IDrawDataSetter& dataSetter, IWeaponService& weaponService,
                  AdsExtendedService& adsService, SignalBus& signalBus);
@@ -29,10 +28,6 @@ class DrawWindow final : public BaseCameraWindow {
 
   bool IsLineMaxLenght() const { return _drawer->Lenght() >= maxLength; }
   bool IsLineLenghtEnough() const { return _drawer->Lenght() >= minLenght; }
-
-  void SetWindowAlpha(float value);
-  void ShowWindow();
-  void HideWindow();
 
   // Both bring the Go button up to date.
   void ClearButtonListener();
@@ -47,6 +42,7 @@ class DrawWindow final : public BaseCameraWindow {
   float minLenght = 300;
 
  private:
+  CanvasGroup& WindowGroup() const override { return *windowGroup; }
   void AddListeners();
   void RefreshGoButton();
   void Go();
@@ -58,7 +54,7 @@ class DrawWindow final : public BaseCameraWindow {
   AdsExtendedService* _adsService = nullptr;
   SignalBus* _signalBus = nullptr;
   std::optional<LineDrawer> _drawer;
-  std::vector<Subscription> _listeners;  // From a show to the next hide.
+  SubscriptionGroup _listeners;  // While it is shown and no advertisement is pending.
 };
 
 // The HUD's way into the draw window.

@@ -61,7 +61,8 @@ void GalleryWindowMediator::SetWindowAlpha(float value) { view->windowGroup->alp
 void GalleryWindowMediator::ShowWindow() { view->FadeWindow(1); }
 
 void GalleryWindowMediator::HideWindow() {
-  view->FadeWindow(0).OnComplete([bus = _signalBus] { bus->Fire<GalleryClosedSignal>(); });
+  view->FadeWindow(0);
+  _signalBus->Fire<GalleryClosedSignal>();
 }
 
 void GalleryWindowMediator::EnableWindowInteraction(bool state) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/helpers/saturate.h"
+
 namespace smithereens {
 
 void PhotoData::Describe(Archive& archive) {
@@ -27,7 +29,8 @@ const PhotoData* CropPhotoData::GetPhoto(int index) const {
 }
 
 void CropPhotoData::SavePhoto(std::string newPhoto, int width, int height) {
-  const int id = _mainIndex++;
+  const int id = _mainIndex;
+  CountUp(_mainIndex);
   _savedPhotos.push_back({std::move(newPhoto), id, id % kMaxCount, width, height});
   if (SavedPhotoCount() > kMaxCount) _savedPhotos.erase(_savedPhotos.begin());
   std::ranges::stable_sort(_savedPhotos, {}, &PhotoData::id);

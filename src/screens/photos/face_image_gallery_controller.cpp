@@ -53,14 +53,14 @@ void FaceImageGalleryController::SaveTexture(const Texture& picture) {
 }
 
 void FaceImageGalleryController::SetupCroppedFace(const Texture& picture) {
-  if (!picture) return;
+  if (!picture || !_galleryFaceRenderProvider) return;
   ShowOwnFace(false);
   _galleryFaceRenderProvider->SetupFace(picture);
 }
 
 void FaceImageGalleryController::ClearFace() {
   ShowOwnFace(true);
-  _galleryFaceRenderProvider->Deactivate();
+  if (_galleryFaceRenderProvider) _galleryFaceRenderProvider->Deactivate();
   _photos->SetupSelectedId(CropPhotoData::kNoPhoto);
 }
 

@@ -32,7 +32,7 @@ class FaceImageGalleryController final : public Component {
   void ShowOwnFace(bool shown);
 
   CropPhotoData* _photos = nullptr;
-  Ref<GalleryFaceRenderProvider> _galleryFaceRenderProvider;
+  Ref<GalleryFaceRenderProvider> _galleryFaceRenderProvider;  // Empty without a head.
   std::vector<Ref<FacePartProvider>> _faceParts;
 };
 

@@ -36,16 +36,16 @@ Task<> TakePhotoWindow::Show() {
 }
 
 Task<> TakePhotoWindow::Hide() {
-  _whileShown.clear();
+  _whileShown.Clear();
   pickerController->Abandon();
   customPictrim->Abandon();
   return BaseCameraWindow::Hide();
 }
 
 void TakePhotoWindow::Subscribe() {
-  _whileShown.clear();
+  _whileShown.Clear();
   const auto on = [this](auto& event, auto handler) {
-    _whileShown.push_back(event.Subscribe(std::bind_front(handler, this)));
+    _whileShown.Add(event, std::bind_front(handler, this));
   };
   on(customPictrim->CloseButtonClick, &TakePhotoWindow::CloseWindow);
   on(customPictrim->Completed, &TakePhotoWindow::CloseWindow);

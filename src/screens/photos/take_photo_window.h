@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "core/windows/base_window.h"
+#include "engine/base/subscription_group.h"
 #include "engine/render/texture.h"
 
 namespace smithereens {
@@ -46,7 +45,7 @@ class TakePhotoWindow final : public BaseCameraWindow {
   SignalBus* _signalBus = nullptr;
   IPuppetDeathListener* _deathListener = nullptr;
   ExtendedUserProfile* _userProfile = nullptr;
-  std::vector<Subscription> _whileShown;
+  SubscriptionGroup _whileShown;
 };
 
 }  // namespace smithereens

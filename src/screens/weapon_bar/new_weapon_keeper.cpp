@@ -22,6 +22,7 @@ void NewWeaponKeeper::AddWeapon(WeaponId id) {
 }
 
 void NewWeaponKeeper::RemoveWeapon(WeaponId id) {
+  if (!ContainsWeapon(id)) return;
   std::erase(_weapons, id);
   _weaponData.MarkAsUsed(id);
 }

@@ -36,7 +36,7 @@ Task<> RouletteResult::ShowResult(Ref<RouletteSector> sector) {
   _presentation = Sequence(*this)
                       .Call([this, sector] { SelectSector(*sector); })
                       .Wait(delayAfterStop)
-                      .Call([this, &icon] { icon.SetParent(center.Get()); })
+                      .Call([this, sector] { sector->GetIcon().Object().SetParent(center.Get()); })
                       .Append(flight)
                       .Join(ScaleTo(icon, resultIconSize, moveToCenterDuration))
                       .Join(FadeTo(*background, 1, kFade))

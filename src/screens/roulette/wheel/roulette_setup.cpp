@@ -34,17 +34,17 @@ void RouletteSetup::SetMoneyInRandomSector() {
   sector.Set(GetRandomMoneySize());
 }
 
-// Each kind is as likely as the next, however many items it has left.
 void RouletteSetup::SetItemInRandomSector(const RouletteConfig& config) {
-  std::vector kinds{GetAvailable(config.AvailableCharacters(), _characters),
-                    GetAvailable(config.AvailableLocations(), _locations),
-                    GetAvailable(config.AvailableWeapons(), _weapons)};
-  std::erase_if(kinds, [](const auto& items) { return items.empty(); });
-  if (kinds.empty()) return SetMoneyInRandomSector();
-
-  const std::vector<RoulettePrize> kind = CollectionExtensions::Random(kinds, _random);
-  const RoulettePrize item = CollectionExtensions::Random(kind, _random);
+  const SectorType type = GetRandomSectorType(config);
+  if (type == SectorType::Money) return SetMoneyInRandomSector();
+  const RoulettePrize item = CollectionExtensions::Random(GetAvailable(config, type), _random);
   GetRandomEmptySector().Set(item);
+}
+
+SectorType RouletteSetup::GetRandomSectorType(const RouletteConfig& config) {
+  std::vector types{SectorType::Character, SectorType::Location, SectorType::Weapon};
+  std::erase_if(types, [&](SectorType type) { return GetAvailable(config, type).empty(); });
+  return types.empty() ? SectorType::Money : CollectionExtensions::Random(types, _random);
 }
 
 MoneySize RouletteSetup::GetRandomMoneySize() {
@@ -57,10 +57,28 @@ RouletteSector& RouletteSetup::GetRandomEmptySector() {
   return *CollectionExtensions::Random(empty, _random);
 }
 
+RouletteSetup::Items RouletteSetup::GetAvailable(const RouletteConfig& config,
+                                                 SectorType type) const {
+  if (type == SectorType::Character) return GetAvailableCharacter(config);
+  return type == SectorType::Location ? GetAvailableLocation(config) : GetAvailableWeapon(config);
+}
+
+RouletteSetup::Items RouletteSetup::GetAvailableCharacter(const RouletteConfig& config) const {
+  return StillToWin(config.AvailableCharacters(), _characters);
+}
+
+RouletteSetup::Items RouletteSetup::GetAvailableLocation(const RouletteConfig& config) const {
+  return StillToWin(config.AvailableLocations(), _locations);
+}
+
+RouletteSetup::Items RouletteSetup::GetAvailableWeapon(const RouletteConfig& config) const {
+  return StillToWin(config.AvailableWeapons(), _weapons);
+}
+
 template <class Id, class Unlocks>
-std::vector<RoulettePrize> RouletteSetup::GetAvailable(const std::vector<Id>& ids,
-                                                       const Unlocks& unlocks) const {
-  std::vector<RoulettePrize> available;
+RouletteSetup::Items RouletteSetup::StillToWin(const std::vector<Id>& ids,
+                                               const Unlocks& unlocks) const {
+  Items available;
   for (const Id id : ids) {
     const auto carries = [id](const auto& sector) { return sector->Prize() == RoulettePrize(id); };
     if (!unlocks.IsUnlocked(id) && std::ranges::none_of(_sectors, carries)) available.push_back(id);

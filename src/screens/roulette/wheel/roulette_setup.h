@@ -30,15 +30,23 @@ class RouletteSetup {
   int GetItemsSectors(const RouletteConfig& config) const;
 
  private:
+  using Items = std::vector<RoulettePrize>;
+
   void Fill(const RouletteConfig& config);
   void SetMoneyInRandomSector();
   void SetItemInRandomSector(const RouletteConfig& config);
+  // Each kind is as likely as the next, however many items it has left. Money when none has any.
+  SectorType GetRandomSectorType(const RouletteConfig& config);
   MoneySize GetRandomMoneySize();
   RouletteSector& GetRandomEmptySector();
 
-  // Those of `ids` that are locked and not on the wheel yet.
+  // The items that are locked and not on the wheel yet.
+  Items GetAvailable(const RouletteConfig& config, SectorType type) const;
+  Items GetAvailableCharacter(const RouletteConfig& config) const;
+  Items GetAvailableLocation(const RouletteConfig& config) const;
+  Items GetAvailableWeapon(const RouletteConfig& config) const;
   template <class Id, class Unlocks>
-  std::vector<RoulettePrize> GetAvailable(const std::vector<Id>& ids, const Unlocks& unlocks) const;
+  Items StillToWin(const std::vector<Id>& ids, const Unlocks& unlocks) const;
 
   IWeaponUnlockService& _weapons;
   ICharacterManager& _characters;

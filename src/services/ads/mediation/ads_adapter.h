@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/subscription_group.h"
 #include "engine/inject/steps.h"
 #include "engine/platform/sdk/ad_mediation_sdk.h"
 
@@ -35,27 +36,6 @@ class IAdsAdapter : public IInitializable, public IDisposable {
   AdEvent OnRewardedAdClicked;
   AdEvent OnRewardedAdHidden;
   AdRewardEvent OnRewardedAdReceivedReward;
-};
-
-// Subscriptions that begin and end together.
-class SubscriptionGroup {
- public:
-  template <class... Args>
-  void Add(Event<Args...>& event, typename Event<Args...>::Handler handler) {
-    _subscriptions.push_back(event.Subscribe(std::move(handler)));
-  }
-
-  // Raises `to` whenever `from` is raised.
-  template <class... Args>
-  void Relay(Event<Args...>& from, Event<Args...>& to) {
-    Add(from, [&to](Args... args) { to(args...); });
-  }
-
-  bool IsEmpty() const { return _subscriptions.empty(); }
-  void Clear() { _subscriptions.clear(); }
-
- private:
-  std::vector<Subscription> _subscriptions;
 };
 
 class MediationAdsAdapter final : public IAdsAdapter {

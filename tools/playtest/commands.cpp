@@ -4,6 +4,7 @@
 #include "engine/platform/sdk/house_ad_sdk.h"
 #include "playtest/attack.h"
 #include "playtest/headless_game.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
@@ -17,6 +18,9 @@ void Wait(HeadlessGame& game, const Arguments& line) { game.Wait(line.Seconds(0)
 void Tap(HeadlessGame& game, const Arguments& line) { game.Tap(line.Place(0)); }
 void Click(HeadlessGame& game, const Arguments& line) { game.Click(line.Word(0)); }
 void Shot(HeadlessGame& game, const Arguments& line) { game.Shot(line.Word(0)); }
+
+// An attack that the puppet may survive.
+void Fight(HeadlessGame& game, const Arguments& line) { AttackFor(game, line.Seconds(0)); }
 
 void Drag(HeadlessGame& game, const Arguments& line) {
   game.Drag(line.Place(0), line.Place(2), line.Seconds(4));
@@ -66,7 +70,9 @@ constexpr Command kCommands[] = {
     {"ads ok|none|fail", Ads},
     {"use weapon|character|location ID", Use},
     {"attack S", Attack},
+    {"fight S", Fight},
     {"resume", Resume},
+    {"monkey S", Monkey},
     {"expect FIELD OP VALUE", ExpectState},
     {"await FIELD OP VALUE S", AwaitState},
     {"keep FIELD OP VALUE S", KeepState},

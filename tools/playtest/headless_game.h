@@ -80,6 +80,7 @@ class HeadlessGame {
   Host& GetHost() { return _headless->GetHost(); }
   World& GetWorld() { return GetHost().GetWorld(); }
   SceneDirector& Director() { return GetHost().Director(); }
+  std::uint64_t Seed() const { return _options.seed; }
   const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
 
   // Logged since this was made, over all its launches.

@@ -47,9 +47,8 @@ Arguments ReadArguments(const Command& command, std::string_view text) {
   return Arguments(std::move(words));
 }
 
-void RunLine(HeadlessGame& game, std::string_view line) {
-  const Command& command = FindCommand(TakeWord(line));
-  command.run(game, ReadArguments(command, line));
+std::string_view WithoutComment(std::string_view line) {
+  return Trimmed(line.substr(0, line.find('#')));
 }
 
 }  // namespace
@@ -83,14 +82,20 @@ double Arguments::NumberUpTo(std::size_t index, double limit) const {
   return number;
 }
 
+void RunLine(HeadlessGame& game, std::string_view line) {
+  line = WithoutComment(line);
+  if (line.empty()) return;
+  const Command& command = FindCommand(TakeWord(line));
+  command.run(game, ReadArguments(command, line));
+}
+
 void RunScript(HeadlessGame& game, std::istream& script) {
   std::string text;
   for (int number = 1; std::getline(script, text); ++number) {
-    const std::string_view line = Trimmed(std::string_view(text).substr(0, text.find('#')));
     try {
-      if (!line.empty()) RunLine(game, line);
+      RunLine(game, text);
     } catch (const std::exception& error) {
-      throw Error("line {} ({}): {}", number, line, error.what());
+      throw Error("line {} ({}): {}", number, WithoutComment(text), error.what());
     }
   }
   if (script.bad()) throw Error("Cannot read the script");

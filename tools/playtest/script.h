@@ -43,6 +43,8 @@ struct Command {
 
 std::span<const Command> Commands();
 
+void RunLine(HeadlessGame& game, std::string_view line);
+
 // Runs each line as it arrives, and throws, naming it, at the first that fails.
 void RunScript(HeadlessGame& game, std::istream& script);
 

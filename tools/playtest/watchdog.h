@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/event.h"
+
+namespace smithereens {
+
+class HeadlessGame;
+
+// While it lives, a frame throws if it leaves the game in a state that no play may lead to: a pose
+// that is not a number, negative coins, or a part of the puppet that stays off the screen.
+class Watchdog {
+ public:
+  explicit Watchdog(HeadlessGame& game);
+
+ private:
+  void Check();
+  void CheckReach();
+
+  HeadlessGame& _game;
+  std::optional<double> _outOfReachSince;  // Game time.
+  Subscription _watching;
+};
+
+}  // namespace smithereens

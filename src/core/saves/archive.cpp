@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,15 @@ std::string ToIso8601(const LocalDateTime& time) {
                      time.offset.count() < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
 
+// date::parse computes with seconds that it never read if the time of day is cut short.
+bool StartsWithDateAndTime(std::string_view text) {
+  constexpr std::string_view kShape = "0000-00-00T00:00:00";
+  const auto shapeOf = [](char letter) { return letter >= '0' && letter <= '9' ? '0' : letter; };
+  return std::ranges::equal(text.substr(0, kShape.size()), kShape, {}, shapeOf);
+}
+
 std::optional<LocalDateTime> FromIso8601(std::string text) {
+  if (!StartsWithDateAndTime(text)) return std::nullopt;
   if (text.ends_with('Z')) text.replace(text.size() - 1, 1, "+00:00");
   std::istringstream in(text);
   date::sys_time<Ticks> utc;

@@ -209,6 +209,15 @@ TEST_F(SavesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsClean
   }
 }
 
+TEST_F(SavesTest, AMalformedMomentIsRefused) {
+  for (const char* moment : {"2025-01-01T6+00:00", "2025-02-01T00:00:48.8-L1:00",
+                             "2025-02-30T00:00:00Z", "2025-02-01T00:00:48", "Z"}) {
+    TimeData record;
+    EXPECT_THROW(Archive::Read(record, fmt::format(R"({{"last_session": "{}"}})", moment)), Error)
+        << moment;
+  }
+}
+
 TEST_F(SavesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
   Put("PuppetData", "precious");
   files.FailChange(2);  // The folder is made first.

@@ -65,16 +65,20 @@ std::string ToIso8601(const LocalDateTime& time) {
                      time.offset.count() < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
 
-// date::parse computes with seconds that it never read if the time of day is cut short.
-bool StartsWithDateAndTime(std::string_view text) {
-  constexpr std::string_view kShape = "0000-00-00T00:00:00";
-  const auto shapeOf = [](char letter) { return letter >= '0' && letter <= '9' ? '0' : letter; };
-  return std::ranges::equal(text.substr(0, kShape.size()), kShape, {}, shapeOf);
+// date::parse computes with fields that it failed to read, so it is given only whole ones.
+bool HasShapeOfIso8601(std::string text) {
+  std::ranges::replace_if(text, [](char letter) { return letter >= '0' && letter <= '9'; }, '0');
+  std::ranges::replace(text, '+', '-');
+  constexpr std::string_view kLongestTime = "0000-00-00T00:00:00.0000000";
+  constexpr std::string_view kOffset = "-00:00";
+  if (!text.ends_with(kOffset)) return false;
+  text.resize(text.size() - kOffset.size());
+  return text.size() >= kLongestTime.find('.') && kLongestTime.starts_with(text);
 }
 
 std::optional<LocalDateTime> FromIso8601(std::string text) {
-  if (!StartsWithDateAndTime(text)) return std::nullopt;
   if (text.ends_with('Z')) text.replace(text.size() - 1, 1, "+00:00");
+  if (!HasShapeOfIso8601(text)) return std::nullopt;
   std::istringstream in(text);
   date::sys_time<Ticks> utc;
   std::chrono::minutes offset{0};

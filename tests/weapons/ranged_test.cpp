@@ -4,9 +4,11 @@
 #include "puppet/body/body_segment.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/game_test.h"
+#include "weapons/effects/reward_effects.h"
 #include "weapons/ranged/aim_marker.h"
 #include "weapons/ranged/ammunition.h"
 #include "weapons/ranged/firing.h"
+#include "weapons/ranged/impacts.h"
 #include "weapons/ranged/special_shots.h"
 
 namespace smithereens {
@@ -121,6 +123,25 @@ TEST_F(RangedTest, AcidSpraysWhileTheFingerIsDownAndHarms) {
 
   game.Run("wait 1\nexpect coins > 0");
   EXPECT_FALSE(gob);
+}
+
+TEST_F(RangedTest, TheTapPartsAnswerOnlyATapOnThePuppet) {
+  Use("AK");
+  game.Find<RepeatingFire>()->cooldown = 100;  // So that the gun stays out of it.
+  game.Director().SceneContainer().Instantiate([](SceneObject& root) {
+    root.Add<MoneyComponent>().money = 700;
+    root.Add<ExperienceComponent>().experience = 50;
+    root.Add<AddMoneyAfterBodyTap>();
+    root.Add<AddExperienceAfterBodyTap>();
+    root.Add<SpawnFxAfterPuppetTap>().id = FxId::Respawn;
+  });
+  const auto effects = [this] { return game.GetWorld().FindAll<ParticleSystem>().size(); };
+  const std::size_t before = effects();
+  game.Tap(kWall);
+  game.Run("expect coins == 0");
+  game.Tap(kHead);
+  game.Run("expect coins == 700\nexpect experience == 50");
+  EXPECT_GT(effects(), before);
 }
 
 }  // namespace

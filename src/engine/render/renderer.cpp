@@ -3,11 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/render/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/actor_pass.h"
+#include "engine/render/passes/rehearsal.h"
 #include "engine/render/passes/scenery_pass.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
@@ -16,20 +16,6 @@ namespace smithereens {
 namespace {
 
 constexpr int kSamples = 4;
-
-// Keeps `cameras` in drawing order.
-void FindCameras(std::span<SceneObject* const> objects, std::vector<const Camera*>& cameras) {
-  for (const SceneObject* object : objects) {
-    if (!object->IsActive()) continue;
-    for (const auto& owned : object->Components()) {
-      const Component& component = *owned;
-      if (typeid(component) != typeid(Camera) || !component.IsActiveAndEnabled()) continue;
-      const auto& camera = static_cast<const Camera&>(component);
-      cameras.insert(std::ranges::upper_bound(cameras, camera.order, {}, &Camera::order), &camera);
-    }
-    FindCameras(object->Children(), cameras);
-  }
-}
 
 // `freeDepth` is how much of the depth buffer lies in front of the earlier cameras.
 View ViewOf(const Camera& camera, const Environment& environment, float freeDepth) {
@@ -50,6 +36,13 @@ const MeshRenderer* AsScenery(const Drawable& drawable) {
   return renderer && renderer->isScenery ? renderer : nullptr;
 }
 
+SceneryPart PartOf(const MeshRenderer& renderer) {
+  SceneryPart part{renderer.mesh, renderer.Object().LocalToWorld(), renderer.material,
+                   renderer.castsShadows, renderer.receivesShadows};
+  part.material.color *= renderer.tint;
+  return part;
+}
+
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -62,15 +55,17 @@ class Renderer::Passes {
  public:
   explicit Passes(Gpu& gpu) : _gpu(gpu), _scenery(gpu), _actors(gpu) {}
 
-  void Draw(World& world) {
+  void Draw(World& world, bool isCovered) {
     Resize(glm::max(world.ScreenSize(), 1));
     const RenderScene& scene = world.System<RenderScene>();
     const std::span<const Camera* const> cameras = SeenCameras(world);
-    if (cameras.empty() || scene.drawables.empty()) {
+    if (isCovered || cameras.empty() || scene.drawables.empty()) {
+      if (rehearsal && ++_blankFrames > 1) Rehearse();
       frame->Bind();
       Clear(cameras.empty() ? kBlack : cameras.front()->background);
       return;
     }
+    rehearsal.reset();
     const bool hasOwnLight = scene.environment && scene.environment->IsActiveAndEnabled();
     const Environment& environment = hasOwnLight ? *scene.environment : _defaultEnvironment;
     for (float freeDepth = 1; const Camera* camera : cameras) {
@@ -79,23 +74,40 @@ class Renderer::Passes {
       DrawActors(scene, view);
       freeDepth = view.seenThroughRange.x;
     }
-    _samples->CopyTo(*frame);
+    Samples().CopyTo(*frame);
     _gpu.StartRasterising();
   }
 
   std::optional<RenderTarget> frame;
+  std::optional<Rehearsal> rehearsal;
 
  private:
   void Resize(IVec2 size) {
     if (frame && frame->Size() == size) return;
-    _samples.emplace(size, RenderTarget::Options{.depth = true, .samples = kSamples});
     frame.emplace(size);
+    _samples.reset();
   }
 
-  // From the last one that clears the picture.
-  std::span<const Camera* const> SeenCameras(const World& world) {
+  // Made on first use, so that a loading screen need not wait for it.
+  const RenderTarget& Samples() {
+    if (!_samples) {
+      _samples.emplace(frame->Size(), RenderTarget::Options{.depth = true, .samples = kSamples});
+    }
+    return *_samples;
+  }
+
+  void Rehearse() {
+    rehearsal->Draw(_scenery, _actors, Samples());
+    Samples().CopyTo(*frame);
+    if (_blankFrames > Rehearsal::kFrames) rehearsal.reset();
+  }
+
+  // In drawing order, from the last one that clears the picture.
+  std::span<const Camera* const> SeenCameras(World& world) {
     _cameras.clear();
-    FindCameras(world.Roots(), _cameras);
+    for (const Camera* camera : world.System<LiveCameras>().all) {
+      _cameras.insert(std::ranges::upper_bound(_cameras, camera->order, {}, &Camera::order), camera);
+    }
     std::size_t first = 0;
     for (std::size_t i = 0; i < _cameras.size(); ++i) {
       if (_cameras[i]->clearsColor) first = i;
@@ -106,9 +118,11 @@ class Renderer::Passes {
   void DrawScenery(const RenderScene& scene, const View& view) {
     for (const Drawable* drawable : scene.drawables) {
       const MeshRenderer* scenery = AsScenery(*drawable);
-      if (scenery && view.layers.Contains(scenery->Object().Layer())) _scenery.Add(*scenery);
+      if (scenery && scenery->mesh && view.layers.Contains(scenery->Object().Layer())) {
+        _scenery.Add(PartOf(*scenery));
+      }
     }
-    _scenery.Draw(view, *_samples);
+    _scenery.Draw(view, Samples());
     _gpu.StartRasterising();
   }
 
@@ -130,6 +144,7 @@ class Renderer::Passes {
   std::optional<RenderTarget> _samples;
   std::vector<const Camera*> _cameras;
   Environment _defaultEnvironment;
+  int _blankFrames = 0;
 };
 
 Renderer::Renderer(World& world)
@@ -139,11 +154,15 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   _gpu.BeginFrame();
-  _passes->Draw(_world);
+  bool isCovered = false;
+  OnPrepareOverlay(isCovered);
+  _passes->Draw(_world, isCovered);
   _passes->frame->Bind();
   _gpu.SetState({});
   OnOverlay(*_passes->frame);
 }
+
+void Renderer::RehearseWhileLoading() { _passes->rehearsal.emplace(); }
 
 void Renderer::Present(IVec2 windowSize, IVec2 origin, Color bars) {
   const std::optional<RenderTarget>& frame = _passes->frame;

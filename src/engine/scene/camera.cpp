@@ -6,6 +6,9 @@
 
 namespace smithereens {
 
+void Camera::OnEnable() { GetWorld().System<LiveCameras>().all.push_back(this); }
+void Camera::OnDisable() { std::erase(GetWorld().System<LiveCameras>().all, this); }
+
 float Camera::Aspect() const {
   const Vec2 screen = GetWorld().ScreenSize();
   return screen.x / screen.y;

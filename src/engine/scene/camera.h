@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
@@ -9,6 +11,9 @@ namespace smithereens {
 // Looks along its object's +Z and fills the world's screen.
 class Camera final : public Component {
  public:
+  void OnEnable() override;
+  void OnDisable() override;
+
   float Aspect() const;
   Mat4 View() const;
   Mat4 Projection() const;  // Depth in -1..1.
@@ -35,6 +40,11 @@ class Camera final : public Component {
  private:
   // Half the width and height in view at that depth.
   Vec2 HalfExtent(float depth) const;
+};
+
+// The cameras that are active and enabled, in the order they became so. A system of the world.
+struct LiveCameras {
+  std::vector<const Camera*> all;
 };
 
 }  // namespace smithereens

@@ -15,7 +15,10 @@ namespace {
 
 constexpr float kInvisible = 1 / 512.f;  // Alpha.
 
-int AtlasSideFor(IVec2 screen) { return screen.x > 1400 ? 4096 : 2048; }
+IVec2 AtlasSizeFor(IVec2 screen) {
+  if (screen.x > 1400) return {4096, 4096};
+  return {2048, screen.x > 720 ? 2048 : 1024};
+}
 
 void PaintLine(UiPainter& painter, const LineRenderer& line) {
   if (line.useWorldSpace) painter.SetSpace(Mat4(1));
@@ -79,13 +82,17 @@ UiRenderer::UiRenderer(World& world, Renderer& renderer)
                                    {4, VertexAttribute::Float, offsetof(UiVertex, color)},
                                    {4, VertexAttribute::Float, offsetof(UiVertex, box)},
                                    {4, VertexAttribute::Float, offsetof(UiVertex, edge)}}) {
-  Listen(renderer.OnOverlay, [this](const RenderTarget& target) { Draw(target); });
+  Listen(renderer.OnPrepareOverlay, [this](bool& isCovered) {
+    Prepare();
+    isCovered |= _list.coversScreen;
+  });
+  Listen(renderer.OnOverlay, [this](const RenderTarget& target) { Submit(target.Size()); });
 }
 
-void UiRenderer::Draw(const RenderTarget& target) {
-  if (_world.System<UiSystem>().Canvases().empty()) return;
-  const int side = AtlasSideFor(target.Size());
-  if (!_atlas || _atlas->GetTexture().Size().x < side) _atlas.emplace(_world, side);
+void UiRenderer::Prepare() {
+  if (_world.System<UiSystem>().Canvases().empty()) return _list.Clear();
+  const IVec2 size = AtlasSizeFor(_world.ScreenSize());
+  if (!_atlas || _atlas->GetTexture().Size().y < size.y) _atlas.emplace(_world, size);
 
   Paint();
   if (_atlas->HasOverflowed()) {
@@ -93,12 +100,11 @@ void UiRenderer::Draw(const RenderTarget& target) {
     _atlas->Clear();
     Paint();
   }
-  Submit(target.Size());
 }
 
 void UiRenderer::Paint() {
   _list.Clear();
-  UiPainter painter(_list, *_atlas);
+  UiPainter painter(_list, *_atlas, _world.ScreenSize());
   for (const Canvas* canvas : _world.System<UiSystem>().Canvases()) {
     painter.SetCanvas(canvas->WorldToScreenMatrix(), canvas->ScaleFactor());
     PaintTree(painter, canvas->Object(), 1, canvas->PixelRect());

@@ -19,7 +19,7 @@ class UiRenderer : public Owner {
   UiRenderer(World& world, Renderer& renderer);
 
  private:
-  void Draw(const RenderTarget& target);
+  void Prepare();
   void Paint();
   void Submit(IVec2 targetSize);
 

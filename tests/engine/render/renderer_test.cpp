@@ -160,6 +160,25 @@ TEST_F(RendererTest, AReloadedSceneUsesThePictureThatWasKept) {
   EXPECT_EQ(renderer.Stats().triangles, 2);
 }
 
+TEST_F(RendererTest, SceneryOutOfViewIsSkippedUntilTheCameraTurnsToIt) {
+  const Vec3 aside{30, 1, 0};
+  Add(Ball(1, 32), aside, Material::Unlit(kRed)).isScenery = true;
+  renderer.Draw();
+  EXPECT_EQ(renderer.Stats().triangles, 0);
+  camera.Object().SetForward(aside - camera.Object().Position());
+  EXPECT_THAT(SeenAt(aside - kForward / 2.f), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, TheRehearsalInBlankFramesLeavesNoTrace) {
+  renderer.RehearseWhileLoading();
+  const Image blank = Shot();
+  EXPECT_EQ(Shot(), blank);
+  EXPECT_GT(renderer.Stats().drawCalls, 0);
+  EXPECT_EQ(Shot(), blank);
+  EXPECT_EQ(Shot(), blank);
+  EXPECT_EQ(renderer.Stats().drawCalls, 0);
+}
+
 TEST_F(RendererTest, SceneryAndActorsShadeAFloorOfTwoTriangles) {
   constexpr Vec3 kInShade{0.75f, 0, 0.2f};
   constexpr Vec3 kInTheOpen{-1.5f, 0, -1};

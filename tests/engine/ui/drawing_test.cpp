@@ -57,6 +57,27 @@ TEST_F(UiDrawing, APressedButtonSinksIntoItsLip) {
   EXPECT_THAT(At(300, 120), LooksLike(kWhite));
 }
 
+TEST_F(UiDrawing, OnlyAnOpaquePanelOverTheWholeScreenSparesTheScene) {
+  root.Children().front()->SetActive(false);
+  bool isSpared = false;
+  const Subscription watching =
+      renderer.OnPrepareOverlay.Subscribe([&](bool& isCovered) { isSpared = isCovered; });
+  const auto spares = [&](Rect rect, PanelStyle style, float alpha = 1) {
+    SceneObject& panel = AddImage(rect, style).Object();
+    panel.Add<CanvasGroup>().alpha = alpha;
+    Draw();
+    panel.Destroy();
+    return isSpared;
+  };
+  const Rect whole{{0, 0}, {1080, 1920}};
+  EXPECT_TRUE(spares(whole, {{kRed}}));
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_FALSE(spares(whole, {{kRed}}, 0.9f)) << "fading";
+  EXPECT_FALSE(spares(whole, {{kRed, kClear}})) << "clear at one end";
+  EXPECT_FALSE(spares(whole, {{kRed}, 40})) << "rounded";
+  EXPECT_FALSE(spares({{0, 2}, whole.max}, {{kRed}})) << "a pixel short";
+}
+
 TEST_F(UiDrawing, GroupsMultiplyAlphaAndClipsCut) {
   SceneObject& window = AddRect(root, {{0, 0}, {400, 400}});
   window.Add<CanvasGroup>().alpha = 0.5f;

@@ -168,9 +168,13 @@ GlGeometry::~GlGeometry() {
 
 void GlGeometry::Upload(std::span<const std::byte> vertices,
                         std::span<const std::uint32_t> indices) {
-  glBindVertexArray(_id);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+  UploadIndices(indices);
+}
+
+void GlGeometry::UploadIndices(std::span<const std::uint32_t> indices) {
+  glBindVertexArray(_id);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }
 

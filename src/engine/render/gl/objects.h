@@ -83,6 +83,7 @@ class GlGeometry : public GlObject {
 
   // Replaces the contents; cheap enough for every frame.
   void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+  void UploadIndices(std::span<const std::uint32_t> indices);
 
  private:
   unsigned _buffers[2] = {};

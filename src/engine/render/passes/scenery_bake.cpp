@@ -1,6 +1,7 @@
 #include "engine/render/passes/scenery_bake.h"
 
 #include <algorithm>
+#include <deque>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <map>
 #include <unordered_map>
@@ -116,7 +117,6 @@ class PartBaker {
     const float determinant = glm::determinant(linear);
     if (determinant == 0) return;
     const glm::mat3 normals = glm::inverseTranspose(linear);
-    _corners.reserve(_part.mesh->vertices.size() * 2);
     for (const Vertex& vertex : _part.mesh->vertices) {
       _corners.push_back({.position = _part.toWorld * Vec4(vertex.position, 1),
                           .normal = Normalize(normals * vertex.normal),
@@ -179,17 +179,19 @@ class PartBaker {
 
   // The corner in the middle of that edge, or kNone where its ends tell the light well enough.
   std::uint32_t Split(std::uint32_t from, std::uint32_t to, float length) {
-    const std::uint64_t edge = std::uint64_t{std::min(from, to)} << 32 | std::max(from, to);
-    const auto [entry, isNew] = _splits.try_emplace(edge, kNone);
     Corner& a = _corners[from];
     Corner& b = _corners[to];
-    if (!isNew || std::min(a.glow, b.glow) >= 1) return entry->second;
+    const Vec3 position = (a.position + b.position) / 2.f;
+    const Vec3 onStage = glm::clamp(position, _light.stage.min, _light.stage.max);
+    const float coarseness = 1 + glm::distance(position, onStage);
+    if (length < kShortestSplit * coarseness || std::min(a.glow, b.glow) >= 1) return kNone;
 
-    Corner middle{(a.position + b.position) / 2.f, Normalize(a.normal + b.normal),
-                  (a.color + b.color) / 2.f, (a.glow + b.glow) / 2};
-    const Vec3 onStage = glm::clamp(middle.position, _light.stage.min, _light.stage.max);
-    const float coarseness = 1 + glm::distance(middle.position, onStage);
-    if (length < kShortestSplit * coarseness) return kNone;
+    const std::uint64_t edge = std::uint64_t{std::min(from, to)} << 32 | std::max(from, to);
+    const auto [entry, isNew] = _splits.try_emplace(edge, kNone);
+    if (!isNew) return entry->second;
+
+    Corner middle{position, Normalize(a.normal + b.normal), (a.color + b.color) / 2.f,
+                  (a.glow + b.glow) / 2};
     const Vec4 error = glm::abs(LightOf(middle) - (LightOf(a) + LightOf(b)) / 2.f);
     const bool changes = std::max({error.r, error.g, error.b, error.w}) > kVisibleChange;
     if (!changes && length < kLongestEdge * coarseness) return kNone;
@@ -222,7 +224,7 @@ class PartBaker {
   const SceneryLight& _light;
   const LightProbe& _probe;
   BakedScenery& _baked;
-  std::vector<Corner> _corners;
+  std::deque<Corner> _corners;  // Megabytes, which a vector would copy as it grew.
   std::unordered_map<std::uint64_t, std::uint32_t> _splits;
 };
 

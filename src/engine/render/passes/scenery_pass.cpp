@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene_object.h"
-
 namespace smithereens {
 namespace {
 
@@ -24,9 +21,9 @@ SceneryPass::Bake::Bake(std::vector<SceneryPart> lit, const SceneryLight& under,
                {{3, VertexAttribute::Float, offsetof(BakedVertex, position)},
                 {4, VertexAttribute::UnitByte, offsetof(BakedVertex, color)}}) {
   const BakedScenery baked = BakeScenery(parts, light);
-  geometry.Upload(std::as_bytes(std::span(baked.vertices)), baked.indices);
-  opaqueIndexCount = baked.opaqueIndexCount;
-  indexCount = baked.indices.size();
+  geometry.Upload(std::as_bytes(std::span(baked.vertices)), {});
+  opaque = {baked.vertices, std::span(baked.indices).first(baked.opaqueIndexCount)};
+  blended = {baked.vertices, std::span(baked.indices).subspan(baked.opaqueIndexCount)};
 }
 
 bool SceneryPass::Shot::LooksLike(const Shot& other) const {
@@ -42,19 +39,13 @@ SceneryPass::SceneryPass(Gpu& gpu)
       _bakedProgram(gpu.LoadProgram("scenery")),
       _keptProgram(gpu.LoadProgram("backdrop")) {}
 
-void SceneryPass::Add(const MeshRenderer& renderer) {
-  if (!renderer.mesh) return;
-  _parts.push_back({renderer.mesh, renderer.Object().LocalToWorld(), renderer.material,
-                    renderer.castsShadows, renderer.receivesShadows});
-  _parts.back().material.color *= renderer.tint;
-}
-
 void SceneryPass::Draw(const View& view, const RenderTarget& target) {
-  const Bake& bake = FindOrBake(view.environment.scenery);
+  Bake& bake = FindOrBake(view.environment.scenery);
   _parts.clear();
   const Sky plain{view.background, view.background, view.background};
   const Shot shot{bake.serial, target.Size(), view.environment.sky.value_or(plain), view.toClip};
-  const bool isAtRest = shot.LooksLike(std::exchange(_lastShot, shot));
+  const Shot last = std::exchange(_lastShot, shot);
+  const bool isAtRest = shot.LooksLike(last) || shot.bakeSerial != last.bakeSerial;
 
   target.Bind();
   glDepthRangef(view.depthRange.x, view.depthRange.y);
@@ -71,7 +62,7 @@ void SceneryPass::Draw(const View& view, const RenderTarget& target) {
   DrawKept();
 }
 
-const SceneryPass::Bake& SceneryPass::FindOrBake(const SceneryLight& light) {
+SceneryPass::Bake& SceneryPass::FindOrBake(const SceneryLight& light) {
   const auto found = std::ranges::find_if(
       _bakes, [&](const Bake& bake) { return bake.parts == _parts && bake.light == light; });
   if (found != _bakes.end()) {
@@ -83,14 +74,20 @@ const SceneryPass::Bake& SceneryPass::FindOrBake(const SceneryLight& light) {
   return _bakes.front();
 }
 
-void SceneryPass::DrawLive(const Bake& bake, const Shot& shot) {
+void SceneryPass::DrawLive(Bake& bake, const Shot& shot) {
+  _seenIndices.clear();
+  bake.opaque.AppendSeen(shot.toClip, _seenIndices);
+  const std::size_t opaqueCount = _seenIndices.size();
+  bake.blended.AppendSeen(shot.toClip, _seenIndices);
+  bake.geometry.UploadIndices(_seenIndices);
+
   _gpu.SetState({.blend = false, .depth = DrawState::TestAndWrite, .cullBackFaces = true});
   const Color clear = shot.sky.middle;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   _bakedProgram.Use();
   _bakedProgram.Set("uToClip", shot.toClip);
-  _gpu.Draw(bake.geometry, 0, bake.opaqueIndexCount);
+  _gpu.Draw(bake.geometry, 0, opaqueCount);
 
   if (shot.sky.top != clear || shot.sky.bottom != clear) {
     _gpu.SetState({.blend = false, .depth = DrawState::Test});
@@ -104,7 +101,7 @@ void SceneryPass::DrawLive(const Bake& bake, const Shot& shot) {
 
   _gpu.SetState({.depth = DrawState::Test, .cullBackFaces = true});
   _bakedProgram.Use();
-  _gpu.Draw(bake.geometry, bake.opaqueIndexCount, bake.indexCount - bake.opaqueIndexCount);
+  _gpu.Draw(bake.geometry, opaqueCount, _seenIndices.size() - opaqueCount);
 }
 
 void SceneryPass::DrawKept() {

@@ -3,12 +3,10 @@
 #include <list>
 
 #include "engine/render/gl/gpu.h"
-#include "engine/render/passes/scenery_bake.h"
+#include "engine/render/passes/patches.h"
 #include "engine/render/passes/view.h"
 
 namespace smithereens {
-
-class MeshRenderer;
 
 // Fills a target's colour and depth with the sky and the scenery: from a kept picture while the
 // camera is at rest, and from the baked triangles while it moves.
@@ -17,7 +15,7 @@ class SceneryPass {
   explicit SceneryPass(Gpu& gpu);
 
   // For the next Draw only.
-  void Add(const MeshRenderer& renderer);
+  void Add(SceneryPart part) { _parts.push_back(std::move(part)); }
 
   // Leaves `target` bound.
   void Draw(const View& view, const RenderTarget& target);
@@ -31,8 +29,8 @@ class SceneryPass {
     SceneryLight light;
     int serial;
     GlGeometry geometry;
-    std::size_t opaqueIndexCount = 0;
-    std::size_t indexCount = 0;
+    Patches opaque;
+    Patches blended;
   };
 
   // All that the picture depends on.
@@ -45,8 +43,8 @@ class SceneryPass {
     bool LooksLike(const Shot& other) const;
   };
 
-  const Bake& FindOrBake(const SceneryLight& light);
-  void DrawLive(const Bake& bake, const Shot& shot);
+  Bake& FindOrBake(const SceneryLight& light);
+  void DrawLive(Bake& bake, const Shot& shot);
   void DrawKept();
 
   Gpu& _gpu;
@@ -57,6 +55,7 @@ class SceneryPass {
   std::vector<SceneryPart> _parts;
   std::list<Bake> _bakes;  // The last one used comes first.
   int _bakeCount = 0;
+  std::vector<std::uint32_t> _seenIndices;
 
   std::optional<RenderTarget> _kept;
   Shot _keptShot;

@@ -17,8 +17,8 @@ constexpr float kMaxShrink = 1.9f;
 
 }  // namespace
 
-UiAtlas::UiAtlas(World& world, int side)
-    : _world(world), _texture(IVec2(side), PixelFormat::Rgba) {}
+UiAtlas::UiAtlas(World& world, IVec2 size)
+    : _world(world), _texture(size, PixelFormat::Rgba) {}
 
 const UiAtlas::Entry* UiAtlas::Glyph(char32_t code) {
   const auto [found, isNew] = _glyphs.try_emplace(code);

@@ -19,7 +19,7 @@ class UiAtlas {
     Rect bounds;  // Em from the pen for a glyph, and pixels for a sprite.
   };
 
-  UiAtlas(World& world, int side);
+  UiAtlas(World& world, IVec2 size);
 
   // Null when there is nothing to draw, or no room.
   const Entry* Glyph(char32_t code);

@@ -6,6 +6,7 @@ void UiDrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  coversScreen = false;
 }
 
 void UiDrawList::Add(std::span<const UiVertex> polygon, const State& state) {

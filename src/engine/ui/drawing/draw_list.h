@@ -47,6 +47,7 @@ class UiDrawList {
   std::vector<UiVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  bool coversScreen = false;  // Nothing drawn before it would show.
 };
 
 }  // namespace smithereens

@@ -15,6 +15,8 @@ constexpr float kLargeArea = 50'000;
 // How far a rounded corner reaches in from the sides, as a share of its radius.
 constexpr float kCornerDepth = 0.2929f;
 
+constexpr float kRoundingError = 1 / 512.f;  // Pixels.
+
 std::array<Vec2, 4> Corners(const Rect& rect) {
   return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
 }
@@ -85,6 +87,10 @@ void UiPainter::Cut(Vec2 point, Vec2 normal) {
 void UiPainter::Box(const Rect& rect, float radius, const Gradient& fill) {
   if (!Sees(rect) || (fill.top.a <= 0 && fill.bottom.a <= 0)) return;
   const Brush brush{rect, LimitRadius(rect, radius), fill};
+  if (CoversScreen(brush)) {
+    _list.Clear();
+    _list.coversScreen = true;
+  }
   const float rim = brush.radius * kCornerDepth + PixelSize();
   const Rect inside{rect.min + rim, rect.max - rim};
   const Vec2 pixels = inside.Size() * _pixelsPerUnit;
@@ -206,6 +212,15 @@ void UiPainter::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Material& m
     const Vec2 b = triangle[2].position - triangle[0].position;
     if (material.doubleSided || a.x * b.y < a.y * b.x) Emit(triangle);
   }
+}
+
+bool UiPainter::CoversScreen(const Brush& brush) const {
+  const bool isOpaque = std::min(brush.fill.top.a, brush.fill.bottom.a) * _opacity >= 1;
+  const bool isUpright = _axes[0].y == 0 && _axes[1].x == 0;
+  if (!isOpaque || !isUpright || brush.radius > 0 || _cutCount > 0) return false;
+  return std::ranges::all_of(std::array{ToPixels(brush.rect), _state.clip}, [&](const Rect& area) {
+    return area.Contains(Vec2(kRoundingError)) && area.Contains(_screenSize - kRoundingError);
+  });
 }
 
 void UiPainter::Quad(const Brush& brush, const Rect& area) {

@@ -14,7 +14,7 @@ class UiAtlas;
 // Draws smooth-edged primitives, given in one object's space, into a draw list.
 class UiPainter final : public DrawSink {
  public:
-  UiPainter(UiDrawList& list, UiAtlas& atlas) : _list(list), _atlas(atlas) {}
+  UiPainter(UiDrawList& list, UiAtlas& atlas, Vec2 screenSize) : _list(list), _atlas(atlas), _screenSize(screenSize) {}
 
   void SetCanvas(const Mat4& worldToScreen, float scaleFactor);
   void SetSpace(const Mat4& localToWorld);
@@ -60,6 +60,7 @@ class UiPainter final : public DrawSink {
     Rect uv{};       // Over `rect`; empty for no picture.
   };
 
+  bool CoversScreen(const Brush& brush) const;
   void Quad(const Brush& brush, const Rect& area);
   void Ring(const Brush& brush, const Rect& hole);
   void FitPicture(const Rect& rect, Vec2 size, Rect uv, PictureFit fit, float radius, Color tint);
@@ -70,6 +71,7 @@ class UiPainter final : public DrawSink {
 
   UiDrawList& _list;
   UiAtlas& _atlas;
+  Vec2 _screenSize;
   UiDrawList::State _state;
 
   Mat4 _worldToScreen{1};

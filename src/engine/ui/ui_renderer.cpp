@@ -15,9 +15,9 @@ namespace {
 
 constexpr float kInvisible = 1 / 512.f;  // Alpha.
 
+// Room for several windows' pictures: one that cannot hold a frame's is refilled in every frame.
 IVec2 AtlasSizeFor(IVec2 screen) {
-  if (screen.x > 1400) return {4096, 4096};
-  return {2048, screen.x > 720 ? 2048 : 1024};
+  return {screen.x > 720 ? 4096 : 2048, screen.x > 1100 ? 4096 : 2048};
 }
 
 void PaintLine(UiPainter& painter, const LineRenderer& line) {
@@ -92,7 +92,7 @@ UiRenderer::UiRenderer(World& world, Renderer& renderer)
 void UiRenderer::Prepare() {
   if (_world.System<UiSystem>().Canvases().empty()) return _list.Clear();
   const IVec2 size = AtlasSizeFor(_world.ScreenSize());
-  if (!_atlas || _atlas->GetTexture().Size().y < size.y) _atlas.emplace(_world, size);
+  if (!_atlas || glm::any(glm::lessThan(_atlas->GetTexture().Size(), size))) _atlas.emplace(_world, size);
 
   Paint();
   if (_atlas->HasOverflowed()) {

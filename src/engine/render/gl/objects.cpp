@@ -67,7 +67,9 @@ int Limit(GLenum name) {
 // What the GPU wants: not empty, not too large, bottom row first and premultiplied.
 Image ForUpload(const Image& image) {
   if (image.IsEmpty()) return Image({1, 1});
-  Image ready = image.ShrunkToFit(IVec2(Limit(GL_MAX_TEXTURE_SIZE))).FlippedVertically();
+  const IVec2 limit(Limit(GL_MAX_TEXTURE_SIZE));
+  const bool fits = glm::all(glm::lessThanEqual(image.Size(), limit));
+  Image ready = fits ? image.FlippedVertically() : image.ShrunkToFit(limit).FlippedVertically();
   for (Pixel& pixel : ready.Pixels()) {
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
       *channel = (*channel * pixel.a + 127) / 255;

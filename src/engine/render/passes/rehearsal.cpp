@@ -32,7 +32,7 @@ void Rehearsal::Draw(SceneryPass& scenery, ActorPass& actors, const RenderTarget
                                 Material::Unlit(),
                                 Material::Translucent(),
                                 {.blend = Blend::Translucent},
-                                {.texture = Texture(Image({2, 2}))}};
+                                {.texture = Texture(Image({3, 3}))}};
   for (const Material& material : materials) DrawActor(actors, view, material);
 }
 

@@ -54,7 +54,8 @@ void UiAtlas::Clear() {
 }
 
 Image UiAtlas::Render(const Sprite& sprite, int side) const {
-  Image image = _world.System<Assets>().LoadImage(sprite, IVec2(side)).ShrunkToFit(IVec2(side));
+  Image image = _world.System<Assets>().LoadImage(sprite, IVec2(side));
+  if (std::max(image.Width(), image.Height()) > side) image = image.ShrunkToFit(IVec2(side));
   for (Pixel& pixel : image.Pixels()) {
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
       *channel = (*channel * pixel.a + 127) / 255;

@@ -13,7 +13,7 @@ namespace {
 
 Texture SampleFace(World& world) {
   auto& assets = world.System<Assets>();
-  const auto draw = [&] { return Texture(assets.LoadImage(PictureSprite("sample-face"), {420, 500})); };
+  const auto draw = [&] { return Texture(assets.LoadImage(PictureSprite("sample-face"))); };
   return *assets.Cached("sample-face", draw);
 }
 

@@ -17,8 +17,7 @@ constexpr float kMaxShrink = 1.9f;
 
 }  // namespace
 
-UiAtlas::UiAtlas(World& world, IVec2 size)
-    : _world(world), _texture(size, PixelFormat::Rgba) {}
+UiAtlas::UiAtlas(World& world, IVec2 size) : _world(world), _texture(size, PixelFormat::Rgba) {}
 
 const UiAtlas::Entry* UiAtlas::Glyph(char32_t code) {
   const auto [found, isNew] = _glyphs.try_emplace(code);
@@ -78,17 +77,21 @@ std::optional<UiAtlas::Entry> UiAtlas::Store(const Image& image) {
 
 std::optional<IVec2> UiAtlas::Allocate(IVec2 size) {
   const IVec2 limit = _texture.Size();
+  const auto hasRoom = [&](const Shelf& shelf) {
+    return size.y <= shelf.height && shelf.used + size.x <= limit.x;
+  };
   auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-    return size.y <= candidate.height && 2 * size.y > candidate.height &&
-           candidate.used + size.x <= limit.x;
+    return hasRoom(candidate) && 2 * size.y > candidate.height;
   });
-  if (shelf == _shelves.end()) {
-    const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    if (y + size.y > limit.y) {
-      _overflowed = true;
-      return std::nullopt;
-    }
+  const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+  if (shelf == _shelves.end() && y + size.y <= limit.y) {
     shelf = _shelves.insert(shelf, {y, std::min((size.y + 15) / 16 * 16, limit.y - y), 0});
+  }
+  // Wasting a tall shelf is better than starting over.
+  if (shelf == _shelves.end()) shelf = std::ranges::find_if(_shelves, hasRoom);
+  if (shelf == _shelves.end()) {
+    _overflowed = true;
+    return std::nullopt;
   }
   shelf->used += size.x;
   return IVec2(shelf->used - size.x, shelf->y);

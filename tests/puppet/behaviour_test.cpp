@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/helpers/layers.h"
+#include "puppet/body/body_fragment.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "progression/characters/character_manager.h"
@@ -256,6 +258,24 @@ TEST_F(BehaviourTest, TapsAreToldApart) {
   game.Tap(PlaceOf(PositionOf(HumanBone::Head)));
   game.Tap({0.5f, 0.2f});
   EXPECT_EQ(heard, "screen world miss");
+}
+
+TEST_F(BehaviourTest, AHatTakesTapsUntilItComesOff) {
+  game.Run("use character Slender");
+  BodySegment& head = Segment(HumanBone::Head);
+  BodyFragment& hat = *head.fragments.back();
+  const Vec3 crown = head.Object().TransformPoint(hat.originLocalPos + kUp * 0.2f);
+  const auto isHit = [&] {
+    game.Wait(2 * kFrameTime);
+    Ray ray;
+    const Vec2 screen = game.Get<ICameraService>().Main().WorldToScreen(crown);
+    return game.Get<IRaycastService>()
+        .RaycastFromScreen(ray, screen, 50, LayerMaskUtility::BodySegment())
+        .has_value();
+  };
+  EXPECT_TRUE(isHit());
+  while (hat.IsAttached()) hat.Damage(true);
+  EXPECT_FALSE(isHit());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ragdoll/muscle_controller.h"
 #include "engine/scene/input.h"
 #include "progression/characters/character_manager.h"
+#include "puppet/face/speech.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/game_test.h"
@@ -59,6 +60,7 @@ TEST_F(GuillotineTest, AHeldKeyRunsOneSequenceAndThePuppetWalksOffWhole) {
   game.GetWorld().System<Input>().PostKey('G', false);
   EXPECT_GT(glm::distance(Head(), onBlock), 0.6f) << "the head rolls";
   EXPECT_TRUE(Machine().IsRunning());
+  EXPECT_FALSE(game.Find<SpeechBubble>(Search::IncludeInactive)->IsActive());
   game.Wait(0.1);
   EXPECT_FALSE(Machine().IsRunning());
   EXPECT_FALSE(IsBeheaded());

@@ -35,6 +35,7 @@ struct Proportions {
 
   // How far a hanging arm has to be held out to clear the trunk, in degrees.
   float armSpread = 14;
+  float elbowFlare = 1;  // The share of an outward bend that its elbows follow.
 
   float HipHeight() const { return ankleHeight + shin.length + thigh.length; }
   float WaistHeight() const { return HipHeight() + pelvis.length; }

@@ -8,7 +8,7 @@ namespace {
 
 using enum ParticleMesh;
 
-constexpr Color kJam = Rgb(0xFF3674);
+constexpr Color kJam = Rgb(0xFF3D9E);
 constexpr Color kOil = Rgb(0x3B2F63);
 constexpr Color kSoot = Rgb(0x8D86A8);
 constexpr Color kAsh = Rgb(0xB9B4CE);
@@ -38,8 +38,7 @@ void JamBurst(SceneObject& root) {
 
 void JamPuddle(SceneObject& root) {
   AddLayer(root, Puddle,
-           {.material = {.color = kJam},
-            .facing = Facing::Flat,
+           {.facing = Facing::Flat,
             .burst = 1,
             .offset = {0, 0.036f, 0},
             .box = {0.25f, 0.003f, 0.2f},

@@ -71,6 +71,7 @@ Shape Splash() {
   return splash.Painted(0xE8D8E8) + splash.Scaled(0.62f).At(0, 0, -0.02f);
 }
 
+// Raspberry jam: a thick edge, pips and a shine.
 Shape Puddle() {
   Outline shore;
   for (int degrees = 0; degrees < 360; degrees += 9) {
@@ -78,8 +79,15 @@ Shape Puddle() {
                     (0.9f + 0.08f * OnCircle(degrees * 5).x + 0.07f * OnCircle(degrees * 2).y));
   }
   const Shape spots = {Disc(0.15f, 10).At(1.1f, -0.6f), Disc(0.1f, 8).At(-1.1f, 0.55f)};
-  return Layers({(Fill(shore) + spots).Painted(Glowing(0xC8B8D0)),
-                 Fill(shore).Scaled(0.86f).Painted(Glowing(0xF4F4F4))});
+  Shape pips;
+  for (int i = 1; i <= 11; ++i) {
+    const float degrees = 137.5f * i;
+    pips += Disc(0.05f, 6).Scaled(1.4f, 1, 1).At(0.19f * std::sqrt(1.f * i), 0).Turned(0, 0, degrees);
+  }
+  const Shape shine = Stroke(Arc({0.62f, 0.62f}, 20, 80, 4), 0.11f).Painted(Glowing(0xFFD6EC));
+  return Layers({(Fill(shore) + spots).Painted(Glowing(0xC4248C)),
+                 Fill(shore).Scaled(0.86f).Painted(Glowing(0xF8409E)),
+                 pips.Painted(Glowing(0xFFE08A)), shine + shine.Turned(0, 0, 170)});
 }
 
 Shape Puff() {

@@ -137,7 +137,7 @@ Shape Lamplight() {
 }  // namespace
 
 void BuildBasement(SceneObject& root) {
-  AddStage(root);
+  AddStage(root, Setting::Indoors);
   SceneryLight& light = root.Add<Environment>().scenery;
   light.rig.ambientAbove = {0.7f, 0.72f, 0.86f};
   light.rig.ambientBelow = {0.68f, 0.6f, 0.68f};

@@ -242,7 +242,7 @@ void AddLight(SceneObject& root) {
 }  // namespace
 
 void BuildDungeon(SceneObject& root) {
-  AddStage(root);
+  AddStage(root, Setting::Indoors);
   AddLight(root);
   AddScenery(root, "Dungeon", Cell);
   AddScenery(root, "Torchlight", Torchlight, Material::Additive());

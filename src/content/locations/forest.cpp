@@ -228,7 +228,7 @@ void AddLight(SceneObject& root) {
 }  // namespace
 
 void BuildForest(SceneObject& root) {
-  AddStage(root);
+  AddStage(root, Setting::Outdoors);
   AddLight(root);
   AddScenery(root, "Glade", Glade);
   AddScenery(root, "Undergrowth", Undergrowth).castsShadows = false;

@@ -1,10 +1,12 @@
 #include "content/locations/guillotine_model.h"
 
+#include "content/characters/character_model.h"
 #include "content/locations/props.h"
 #include "content/locations/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/curve.h"
 #include "engine/render/mesh_renderer.h"
+#include "progression/characters/character_manager.h"
 #include "weapons/deadly/guilotine.h"
 
 // The model's origin is on the floor beneath the blade, and its bench runs along +Z.
@@ -17,10 +19,9 @@ constexpr std::uint32_t kOak = 0xC07A40;
 constexpr std::uint32_t kDarkOak = 0x8E5030;
 
 constexpr Vec3 kParked{1.75f, 0, 2.55f};
-constexpr Vec3 kAtWork{0.2f, 0, 0.15f};
-constexpr float kHeading = 38;  // Shows both the blade and the puppet's face.
+constexpr Vec3 kAtWork{0.05f, 0, 0.1f};
+constexpr float kHeading = 50;  // Shows both the blade and the puppet's face.
 constexpr float kNeckHeight = 0.9f;
-constexpr float kFeetToNeck = 1.7f;
 constexpr float kBladeHeight = 2.3f;
 constexpr float kBladeDrop = 1.55f;
 
@@ -76,13 +77,30 @@ AnimatorController Motions() {
                           {.to = "Parked", .when = {{"up"}}, .blend = 0.6f}}};
 }
 
+// Stands where the feet of the current character go when its neck is at the parent.
+class FeetMark final : public LateInjectable<> {
+ public:
+  void Construct(ICharacterManager& characters) { _characters = &characters; }
+
+  void Start() override {
+    Listen(_characters->OnApply, [this](CharacterId id) { Fit(id); });
+    Fit(_characters->Current());
+  }
+
+ private:
+  void Fit(CharacterId id) {
+    Object().SetLocalPosition(-kUp * ProportionsOf(GetWorld(), id).NeckHeight());
+  }
+
+  ICharacterManager* _characters = nullptr;
+};
+
 // The puppet lies on its side, with its neck in the stock and its face to the player.
 SceneObject& AddMark(SceneObject& root) {
   const Quat heading = AngleAxis(kHeading, kUp);
-  SceneObject& mark =
-      root.AddChild("PuppetPosition", kAtWork + heading * Vec3(0, kNeckHeight, kFeetToNeck));
-  mark.SetLocalRotation(heading * LookRotation({1, 0.3f, 0}, -kForward));
-  return mark;
+  SceneObject& neck = root.AddChild("Neck", kAtWork + heading * Vec3(0, kNeckHeight, -0.1f));
+  neck.SetLocalRotation(heading * LookRotation({1, 0.5f, 0}, -kForward));
+  return neck.AddChild("PuppetPosition").Add<FeetMark>().Object();
 }
 
 }  // namespace

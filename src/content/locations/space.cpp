@@ -202,7 +202,7 @@ void AddLight(SceneObject& root) {
 }  // namespace
 
 void BuildSpace(SceneObject& root) {
-  AddStage(root);
+  AddStage(root, Setting::Outdoors);
   AddLight(root);
   AddScenery(root, "Moon", Surface);
   AddScenery(root, "Heavens", Heavens).castsShadows = false;

@@ -10,6 +10,7 @@
 #include "progression/levels/game_level.h"
 #include "puppet/commands/road.h"
 #include "weapons/cameras/camera_rig.h"
+#include "weapons/ranged/impacts.h"
 
 namespace smithereens {
 namespace {
@@ -103,8 +104,9 @@ void AddCamera(SceneObject& root) {
 
 }  // namespace
 
-void AddStage(SceneObject& root) {
+void AddStage(SceneObject& root, Setting setting) {
   AddSolids(root);
+  if (setting == Setting::Outdoors) root.FindChild("Backstop")->Add<UnseenWall>();
   AddCage(root);
   AddCamera(root);
   auto& level = root.Add<GameLevel>();

@@ -18,8 +18,10 @@ inline constexpr float kBackWall = 3.3f;
 // The puppet never leaves this box, so scenery that stands within it must be flat.
 inline constexpr Bounds kArena{{-1.85f, 0, -1.35f}, {1.85f, 5.4f, 1.75f}};
 
+enum class Setting { Indoors, Outdoors };
+
 // Makes the root a level: floor, unseen walls, border, road, spawn point and camera.
-void AddStage(SceneObject& root);
+void AddStage(SceneObject& root, Setting setting);
 
 // A child that shows the model, which is made once a run and found again by its name.
 MeshRenderer& AddProp(SceneObject& parent, const std::string& name, Shape (*model)(),

@@ -217,7 +217,7 @@ void AddLight(SceneObject& root) {
 }  // namespace
 
 void BuildStoreroom(SceneObject& root) {
-  AddStage(root);
+  AddStage(root, Setting::Indoors);
   AddLight(root);
   AddScenery(root, "Storeroom", Room);
   AddScenery(root, "Glare", Glare, Material::Translucent());

@@ -16,6 +16,7 @@ namespace smithereens {
 namespace {
 
 constexpr float kFieldOfView = 40;
+constexpr float kArenaAspect = 9.f / 16;  // The narrowest view that takes in the whole arena.
 constexpr LayerMask kWeaponLayer = LayerMask::Of(LayerUtility::Weapon());
 constexpr LayerMask kUiLayer = LayerMask::Of(LayerUtility::UI());
 
@@ -31,6 +32,7 @@ SceneObject& AddViewpoint(SceneObject& scene, std::string name) {
 Camera& AddMainCamera(SceneObject& scene) {
   auto& camera = AddViewpoint(scene, "MainCamera").Add<Camera>();
   camera.fieldOfView = kFieldOfView;
+  camera.leastAspect = kArenaAspect;
   camera.cullingMask = ~(kWeaponLayer | kUiLayer);
   return camera;
 }
@@ -39,6 +41,7 @@ Camera& AddMainCamera(SceneObject& scene) {
 Camera& AddWeaponCamera(Camera& main) {
   auto& camera = main.Object().AddChild("WeaponCamera").Add<Camera>();
   camera.fieldOfView = kFieldOfView;
+  camera.leastAspect = kArenaAspect;
   camera.nearPlane = 0.05f;
   camera.cullingMask = kWeaponLayer;
   camera.clearsColor = false;

@@ -19,7 +19,7 @@ constexpr int PuppetBodyOnly() { return 13; }      // Touches the rag-doll's bod
 constexpr int AttachedBodyFragmentOnly() { return 14; }
 constexpr int IgnoreAll() { return 15; }        // Spent ammunition.
 constexpr int Crowd() { return 16; }            // The background walkers and their goals.
-constexpr int LooseAmmunition() { return 16; }  // Bounces about, but is never aimed at.
+constexpr int LooseAmmunition() { return 17; }  // Bounces about, but is never aimed at.
 constexpr int AttachedBodyFragment() { return 18; }
 
 }  // namespace LayerUtility

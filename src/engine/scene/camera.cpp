@@ -23,7 +23,7 @@ Mat4 Camera::Projection() const {
   const Vec2 half = HalfExtent(nearPlane);
   return orthographic
              ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-             : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+             : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
@@ -45,7 +45,7 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
 Vec2 Camera::HalfExtent(float depth) const {
   const float height =
       orthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView) / 2);
-  return {height * Aspect(), height};
+  return Vec2(Aspect(), 1) * height * std::max(1.f, leastAspect / Aspect());
 }
 
 }  // namespace smithereens

@@ -28,6 +28,7 @@ class Camera final : public Component {
   Vec3 WorldToScreen(Vec3 world) const;
 
   float fieldOfView = 60;  // Vertical.
+  float leastAspect = 0;   // A narrower screen shows more above and below, not less at the sides.
   bool orthographic = false;
   float orthographicSize = 5;  // Half the height in view.
   float nearPlane = 0.3f;

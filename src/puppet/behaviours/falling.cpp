@@ -1,7 +1,9 @@
 #include "puppet/behaviours/falling.h"
 
+#include "engine/ragdoll/muscle_controller.h"
 #include "puppet/behaviours/counter_attack.h"
 #include "puppet/commands/command_execution.h"
+#include "puppet/face/face_emotions.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "weapons/contacts/observers.h"
 
@@ -24,14 +26,17 @@ void LeaveRoadWhileDown::Start() {
   Listen(balanceRestore->OnInvoke, [this] { roadObserver->SetEnabled(true); });
 }
 
-void KeepStillWhileDead::Construct(IPuppetHealth& health, IPuppetDeathListener& deathListener) {
-  _health = &health;
-  _deathListener = &deathListener;
-}
-
 void KeepStillWhileDead::Start() {
   Listen(_deathListener->OnPuppetDeath, [this] { counterAttack->Interrupt(); });
-  Listen(_health->OnHealthChange, [this](float health) { speech->SetActive(health > 0); });
+}
+
+// The face wakes by itself when the body is restored.
+void KeepStillWhileDead::Update() {
+  const bool dead = master->GetState() == MuscleController::State::Dead;
+  speech->SetActive(!dead);
+  if (!dead) return;
+  face->eyes->IsDeath(true);
+  face->mouth->IsDeath(true);
 }
 
 }  // namespace smithereens

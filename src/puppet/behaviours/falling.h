@@ -6,8 +6,9 @@
 namespace smithereens {
 
 class AttackComponent;
+class FaceEmotions;
 class IPuppetDeathListener;
-class IPuppetHealth;
+class MuscleController;
 class PuppetCommandExecution;
 class TriggerObserver;
 
@@ -31,17 +32,20 @@ class LeaveRoadWhileDown final : public Component {
   Ref<TriggerObserver> roadObserver;
 };
 
-// A corpse drops what it was throwing and says nothing.
+// A corpse drops what it was throwing, says nothing and looks dead, even with its health whole, as
+// under the guillotine.
 class KeepStillWhileDead final : public LateInjectable<> {
  public:
-  void Construct(IPuppetHealth& health, IPuppetDeathListener& deathListener);
+  void Construct(IPuppetDeathListener& deathListener) { _deathListener = &deathListener; }
   void Start() override;
+  void Update() override;
 
+  Ref<MuscleController> master;
+  Ref<FaceEmotions> face;
   Ref<AttackComponent> counterAttack;
   Ref<SceneObject> speech;  // Holds the bubble and its speakers.
 
  private:
-  IPuppetHealth* _health = nullptr;
   IPuppetDeathListener* _deathListener = nullptr;
 };
 

@@ -85,6 +85,8 @@ void DestroyAfterDelay::Start() { StartRoutine(DestroyAfter(Delay(delay), target
 
 void ShrinkAfterDelay::Start() { Shrink(Object(), delay); }
 
-void ShrinkAfterCollision::AfterCollision(const Collision&) { Shrink(*target, delay); }
+void ShrinkAfterCollision::AfterCollision(const Collision& collision) {
+  Shrink(*target, collision.object->Find<UnseenWall>() ? 0 : delay);
+}
 
 }  // namespace smithereens

@@ -161,6 +161,10 @@ class ShrinkAfterDelay final : public Component {
   float delay = 0;  // Seconds.
 };
 
+// Marks a collider that stops misses where there is nothing to see.
+class UnseenWall final : public Component {};
+
+// On an UnseenWall it starts at once, so that nothing hangs in the air.
 class ShrinkAfterCollision final : public DoAfterCollision {
  public:
   Ref<SceneObject> target;

@@ -150,6 +150,20 @@ TEST_F(WindowInputTest, TheMouseLandsInViewportPixelsAndStaysThere) {
   EXPECT_THAT(AfterFrame(), ElementsAre("game press 50,1400", "game release 900,1400"));
 }
 
+TEST_F(WindowInputTest, AMousePressesLateUnlessItIsDragged) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 300, 100);
+  input.Handle({.motion = {.type = SDL_MOUSEMOTION, .x = 302, .y = 100}});
+  input.Update(50);
+  EXPECT_THAT(AfterFrame(), IsEmpty());
+  input.Update(90);
+  Mouse(SDL_MOUSEBUTTONUP, 300, 100);
+  EXPECT_THAT(AfterFrame(), ElementsAre("game press 50,1400", "game release 50,1400"));
+
+  Mouse(SDL_MOUSEBUTTONDOWN, 300, 100);
+  input.Handle({.motion = {.type = SDL_MOUSEMOTION, .x = 320, .y = 100}});
+  EXPECT_THAT(AfterFrame(), testing::Contains("game press 50,1400"));
+}
+
 TEST_F(WindowInputTest, TouchesAndTheMouseAreOneFinger) {
   Mouse(SDL_MOUSEBUTTONDOWN, 300, 100, SDL_TOUCH_MOUSEID);
   Touch(SDL_FINGERDOWN, 7, 0.5f);

@@ -26,7 +26,7 @@ float Pulse(float time, float period, float lag = 0) {
 class Poser {
  public:
   explicit Poser(const Proportions& proportions)
-      : _armClearance(glm::radians(proportions.armSpread)) {}
+      : _armClearance(glm::radians(proportions.armSpread)), _elbowFlare(proportions.elbowFlare) {}
 
   operator BodyPose() const { return _pose; }
 
@@ -53,7 +53,7 @@ class Poser {
     _pose[right ? HumanBone::RightUpperArm : HumanBone::LeftUpperArm] = {-arm.forward, 0,
                                                                          side * out};
     _pose[right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm] = {-arm.bend, 0,
-                                                                         side * arm.flare};
+                                                                         side * arm.flare * _elbowFlare};
   }
 
   struct LegPose {
@@ -76,6 +76,7 @@ class Poser {
   static Vec3 Angles(Attitude attitude) { return {attitude.lean, attitude.turn, -attitude.tip}; }
 
   float _armClearance;
+  float _elbowFlare;
   Attitude _hips;
   BodyPose _pose;
 };

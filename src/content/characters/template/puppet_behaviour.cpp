@@ -8,6 +8,7 @@
 #include "puppet/behaviours/movement.h"
 #include "puppet/commands/command_execution.h"
 #include "puppet/commands/road.h"
+#include "puppet/face/face_emotions.h"
 #include "puppet/grabbing/puppet_hold.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "weapons/contacts/observers.h"
@@ -107,6 +108,8 @@ void AddBehaviour(PuppetRoot& puppet, const CharacterModel& model, CharacterId i
   AddGrabbing(behaviour, puppet);
 
   auto& corpse = behaviour.Add<KeepStillWhileDead>();
+  corpse.master = puppet.master;
+  corpse.face = puppet.Object().Get<FaceEmotions>();
   corpse.counterAttack = AddCounterAttack(behaviour, puppet, *model.throwingHand, id);
   corpse.speech = AddSpeech(puppet.Object(), model);
 }

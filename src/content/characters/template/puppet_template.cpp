@@ -4,6 +4,8 @@
 #include "content/characters/template/mannequin.h"
 #include "content/characters/template/puppet_behaviour.h"
 #include "core/helpers/enum_utility.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template_library.h"
 #include "puppet/authoring/fragment_setup.h"
 #include "puppet/authoring/model_setup.h"
@@ -12,6 +14,7 @@
 #include "puppet/body/body_fragments_mover.h"
 #include "puppet/body/body_health.h"
 #include "puppet/body/puppet_body.h"
+#include "puppet/body/body_segment.h"
 #include "puppet/damage/puppet_rewards.h"
 #include "puppet/effects/blood_pool.h"
 #include "puppet/effects/body_fx.h"
@@ -24,6 +27,15 @@
 
 namespace smithereens {
 namespace {
+
+// A segment's extra collider, which lasts as long as the shard that it covers.
+class OverhangCollider final : public Component {
+ public:
+  void Update() override { box->SetEnabled(shard->IsAttached()); }
+
+  Ref<BoxCollider> box;
+  Ref<BodyFragment> shard;
+};
 
 // Shards leap out, mostly towards the player, and bounce twice.
 void AddShardFlight(SceneObject& root) {
@@ -116,6 +128,29 @@ void FitModel(SceneObject& root, SceneObject& modelRoot, const CharacterModel& m
   mannequin.Destroy();
 }
 
+float DistanceOutside(const CapsuleCollider& capsule, Vec3 point) {
+  const int axis = static_cast<int>(capsule.direction);
+  const float reach = std::max(0.f, capsule.height / 2 - capsule.radius);
+  point[axis] -= std::clamp(point[axis], -reach, reach);
+  return glm::length(point) - capsule.radius;
+}
+
+// Hats, ears and the like stand out of their segment's capsule, and are to be hit too.
+void CoverOverhangs(SceneObject& segment) {
+  constexpr float kTolerance = 0.12f;
+  constexpr float kSnugness = 0.85f;  // A shard does not fill the corners of its bounds.
+  const auto& capsule = segment.Get<CapsuleCollider>();
+  for (const Ref<BodyFragment>& shard : segment.Get<BodySegment>().fragments) {
+    const Vec3 center = shard->Object().LocalPosition();
+    if (DistanceOutside(capsule, center) < kTolerance) continue;
+    auto& overhang = segment.Add<OverhangCollider>();
+    overhang.shard = shard;
+    overhang.box = segment.Add<BoxCollider>();
+    overhang.box->center = center;
+    overhang.box->size = shard->Object().Get<MeshRenderer>().mesh->ComputeBounds().Size() * kSnugness;
+  }
+}
+
 }  // namespace
 
 void BuildPuppet(SceneObject& root, CharacterId id) {
@@ -130,6 +165,7 @@ void BuildPuppet(SceneObject& root, CharacterId id) {
   AddEffects(puppet, id);
   AddEmotions(root, model);
   FitModel(root, modelRoot, model);
+  for (SceneObject* segment : model.segments) CoverOverhangs(*segment);
   AddBehaviour(puppet, model, id);
 }
 

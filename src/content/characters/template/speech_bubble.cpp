@@ -10,14 +10,16 @@ namespace {
 
 constexpr UiBox kBalloonBox{280, 480, 520, 128};
 constexpr float kTailHeight = 48;
-constexpr float kPadding = 44;  // Beside the words.
+constexpr float kPadding = 40;      // Beside the words.
+constexpr float kSideMargin = 212;  // Clear of the HUD's side buttons.
+constexpr float kWidest = kScreenBox.width - 2 * kSideMargin;
 
 // Fits the bubble to its line, pops it up as it fades in, and keeps its tail over the speaker.
 class BubbleShape final : public Component {
  public:
   void LateUpdate() override {
     if (!bubble->IsActive() || !follow->camera) return;
-    const float width = bubble->replica->PreferredWidth() + 2 * kPadding;
+    const float width = std::min(bubble->replica->PreferredWidth() + 2 * kPadding, kWidest);
     auto& rect = Object().Get<RectTransform>();
     rect.SetSizeDelta({width, rect.SizeDelta().y});
     Object().SetLocalScale(Vec3(Lerp(0.5f, 1.f, Eased(Ease::OutBack, bubble->group->alpha))));
@@ -47,7 +49,7 @@ FollowWorldPoint& FollowHead(SceneObject& bubble, const CharacterModel& model) {
   auto& follow = bubble.Add<FollowWorldPoint>();
   follow.target = model.segments[static_cast<std::size_t>(BodyPart::Head)];
   follow.worldOffset = kUp * (model.top - head.center.y);
-  follow.margins = {{24, 300}, {24, 250}};  // Clear of the HUD's bars.
+  follow.margins = {{kSideMargin, 300}, {kSideMargin, 250}};
   follow.smoothing = 0.12f;
   return follow;
 }
@@ -66,7 +68,7 @@ SpeechBubble& AddBubble(UiNode screen, const CharacterModel& model) {
       AddImage(node, "Tail", UiBox::Around(tailRoot, 80, 2 * kTailHeight), MakeTail());
 
   auto& bubble = node.Add<SpeechBubble>();
-  bubble.replica = AddText(node, "Replica", balloon.Inset(16), "", DarkText(50));
+  bubble.replica = AddText(node, "Replica", balloon.Inset(16), "", DarkText(46));
   bubble.group = node.Add<CanvasGroup>();
   bubble.group->alpha = 0;
 

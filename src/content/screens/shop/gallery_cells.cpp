@@ -163,9 +163,9 @@ GalleryCharacterItem& AddCharacterCell(const UiButton& cell, CharacterId id,
 }
 
 DefaultFaceItem& AddDefaultFaceCell(const UiButton& cell) {
-  AddImage(cell.content, "Picture", UiBox::Around({156, 166}, 264, 264),
+  AddImage(cell.content, "Picture", UiBox::Around({156, 218}, 250, 250),
            PictureSprite("mascot-head"));
-  AddText(cell.content, "Name", {24, 308, 264, 60}, "Default", DarkText(44));
+  AddText(cell.content, "Name", {24, 28, 264, 60}, "Default", DarkText(44));
   auto& item = cell.Add<DefaultFaceItem>();
   AddSelection(cell, item);
   return item;

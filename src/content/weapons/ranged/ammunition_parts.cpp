@@ -140,10 +140,9 @@ void StickOnImpact(const Piece& piece) {
   attach.body = piece.body;
   piece.On<SetIgnoreAllLayerAfterCollision>(kOnAnything).root = piece.root;
 
-  // Outdoors the back wall is unseen, and a miss must not hang in the air for long.
   auto& miss = piece.On<ShrinkAfterCollision>(kOnScenery);
   miss.target = piece.view;
-  miss.delay = 0.5f;
+  miss.delay = 1.5f;
 }
 
 void VanishOnImpact(const Piece& piece, float delay) {

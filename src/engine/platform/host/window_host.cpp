@@ -57,6 +57,7 @@ void WindowHost::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_DROPFILE) _needsDrawing = true;
     _input.Handle(event);
   }
+  _input.Update(SDL_GetTicks());
 }
 
 void WindowHost::FitToWindow() {

@@ -4,7 +4,14 @@
 
 namespace smithereens {
 
+namespace {
+
 using Kind = PointerEvent::Kind;
+
+constexpr std::uint32_t kClickAllowance = 80;  // Milliseconds.
+constexpr float kClickSlip = 5;                // How far a clicking mouse may move, in its own units.
+
+}  // namespace
 
 void WindowInput::SetLayout(IVec2 windowSize, Viewport viewport) {
   _windowSize = glm::max(windowSize, 1);
@@ -47,6 +54,10 @@ void WindowInput::Handle(const SDL_Event& event) {
   }
 }
 
+void WindowInput::Update(std::uint32_t now) {
+  if (_click && now - _click->time >= kClickAllowance) PressMouse();
+}
+
 // SDL repeats every touch as a mouse event; those are left out.
 void WindowInput::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEWHEEL) {
@@ -54,11 +65,22 @@ void WindowInput::HandleMouse(const SDL_Event& event) {
   } else if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
     _mouse = Vec2(event.motion.x, event.motion.y) / _windowSize;
+    if (_click && glm::length((_mouse - _click->place) * _windowSize) > kClickSlip) PressMouse();
     HandleFinger(Kind::Move, kMouse, _mouse);
   } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
     _mouse = Vec2(event.button.x, event.button.y) / _windowSize;
-    HandleFinger(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, kMouse, _mouse);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      _click = {_mouse, event.button.timestamp};
+    } else {
+      if (_click) PressMouse();
+      HandleFinger(Kind::Release, kMouse, _mouse);
+    }
   }
+}
+
+void WindowInput::PressMouse() {
+  HandleFinger(Kind::Press, kMouse, _click->place);
+  _click.reset();
 }
 
 // As on a phone, the finger comes down only on the screen and cannot leave it.
@@ -74,7 +96,10 @@ void WindowInput::HandleFinger(Kind kind, std::int64_t id, Vec2 shareOfWindow) {
 }
 
 void WindowInput::SetFocus(bool hasFocus) {
-  if (!hasFocus) _holder.reset();
+  if (!hasFocus) {
+    _click.reset();
+    _holder.reset();
+  }
   _host.SetFocus(hasFocus);
 }
 

@@ -21,12 +21,12 @@ namespace smithereens {
 namespace {
 
 void AddHealthBar(UiNode widgets) {
-  const UiNode health = widgets.Child("Health", {238, 58, 502, 108, Anchor::Top});
+  const UiNode health = widgets.Child("Health", {218, 58, 522, 108, Anchor::Top});
   auto& bar = health.Add<FillProgressBar>();
   bar.fillImage = AddBar(health, "Track", {316, 76, 424, 72}, Palette::kAlert);
   bar.progress = 1;
   health.Add<HealthProgressBar>().bar = bar;
-  AddIcon(health, "heart", {238, 58, 108, 108});
+  AddIcon(health, "heart", {218, 58, 108, 108});  // It must not hide the last of the fill.
 }
 
 void AddGiftBar(UiNode widgets) {

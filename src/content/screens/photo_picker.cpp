@@ -5,10 +5,10 @@
 namespace smithereens {
 namespace {
 
-constexpr UiBox kBoard{24, 230, 1032, 1540};
+constexpr UiBox kBoard{24, 230, 1032, 1540, Anchor::Column};
 constexpr float kCellSize = 312;
 constexpr float kGap = 20;
-constexpr int kRows = 6;
+constexpr int kRows = 8;  // Enough for the tallest screen.
 
 PhotoGrid::Cell AddCell(UiNode content) {
   const UiBox box{content.Box().x, content.Box().y, kCellSize, kCellSize, Anchor::TopLeft};
@@ -46,13 +46,13 @@ void BuildPhotoPicker(SceneObject& root) {
 
   const UiNode board = AddImage(screen, "Board", kBoard, Skins::Outlined({Palette::kWell}, 56));
   const ScrollList list = AddScrollList(board, "Photos", kBoard.Inset(8), UiAxis::Vertical, 0);
-  AddScrollIndicator(list, {1034, 280, 10, 1440}, *list);
+  AddScrollIndicator(list, {1034, 280, 10, 1440, Anchor::RightEdge}, *list);
   grid.list = list;
   grid.pitch = Vec2(kCellSize + kGap);
   grid.margin = kGap / 2;
   for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
   grid.emptyNote = AddEmptyNote(board);
-  AddText(screen, "Hint", {60, 1800, 960, 70}, "You can also drop a photo on this window",
+  AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom}, "You can also drop a photo on this window",
           LightText(42));
 
   const UiNode header = AddSafeArea(screen);

@@ -32,9 +32,9 @@ void KeepStillWhileDead::Start() {
 
 // The face wakes by itself when the body is restored.
 void KeepStillWhileDead::Update() {
-  const bool dead = master->GetState() == MuscleController::State::Dead;
-  speech->SetActive(!dead);
-  if (!dead) return;
+  const bool beheaded = master->IsDisconnected(master->MuscleIndex(HumanBone::Head));
+  speech->SetActive(!beheaded && !_deathListener->IsDeath());
+  if (!beheaded) return;
   face->eyes->IsDeath(true);
   face->mouth->IsDeath(true);
 }

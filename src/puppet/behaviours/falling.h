@@ -32,8 +32,8 @@ class LeaveRoadWhileDown final : public Component {
   Ref<TriggerObserver> roadObserver;
 };
 
-// A corpse drops what it was throwing, says nothing and looks dead, even with its health whole, as
-// under the guillotine.
+// A corpse drops what it was throwing and says nothing. A severed head is out too, whatever the
+// health.
 class KeepStillWhileDead final : public LateInjectable<> {
  public:
   void Construct(IPuppetDeathListener& deathListener) { _deathListener = &deathListener; }

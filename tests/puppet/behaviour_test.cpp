@@ -1,13 +1,13 @@
 #include <set>
 
 #include "core/helpers/layers.h"
-#include "puppet/body/body_fragment.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "progression/characters/character_manager.h"
 #include "progression/levels/level_info_provider.h"
 #include "puppet/behaviours/counter_attack.h"
 #include "puppet/behaviours/movement.h"
+#include "puppet/body/body_fragment.h"
 #include "puppet/commands/command_execution.h"
 #include "puppet/commands/road.h"
 #include "puppet/face/speech.h"

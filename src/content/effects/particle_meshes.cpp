@@ -82,7 +82,8 @@ Shape Puddle() {
   Shape pips;
   for (int i = 1; i <= 11; ++i) {
     const float degrees = 137.5f * i;
-    pips += Disc(0.05f, 6).Scaled(1.4f, 1, 1).At(0.19f * std::sqrt(1.f * i), 0).Turned(0, 0, degrees);
+    pips +=
+        Disc(0.05f, 6).Scaled(1.4f, 1, 1).At(0.19f * std::sqrt(1.f * i), 0).Turned(0, 0, degrees);
   }
   const Shape shine = Stroke(Arc({0.62f, 0.62f}, 20, 80, 4), 0.11f).Painted(Glowing(0xFFD6EC));
   return Layers({(Fill(shore) + spots).Painted(Glowing(0xC4248C)),

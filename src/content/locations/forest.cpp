@@ -80,7 +80,9 @@ Shape Mushroom(std::uint32_t color) {
     const Shape spot = Dome(0.065f, 7).Scaled(1, 0.25f, 1).Painted(0xFFFAEC);
     cap += spot.Pointed(out / kCap).At(out * kCap * 0.985f);
   }
-  return Lathe({{0.14f, 0}, {0.17f, 0.12f}, {0.11f, 0.42f}}, 10).Painted(Paint(Rgb(kCream), 0, 0.5f)) + cap.At(0, 0.38f);
+  return Lathe({{0.14f, 0}, {0.17f, 0.12f}, {0.11f, 0.42f}}, 10)
+             .Painted(Paint(Rgb(kCream), 0, 0.5f)) +
+         cap.At(0, 0.38f);
 }
 
 Shape Stump() {

@@ -52,8 +52,8 @@ void BuildPhotoPicker(SceneObject& root) {
   grid.margin = kGap / 2;
   for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
   grid.emptyNote = AddEmptyNote(board);
-  AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom}, "You can also drop a photo on this window",
-          LightText(42));
+  AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
+          "You can also drop a photo on this window", LightText(42));
 
   const UiNode header = AddSafeArea(screen);
   grid.title = AddText(header, "Title", {200, 68, 680, 100, Anchor::Top}, "", LightText(80));

@@ -65,7 +65,8 @@ UiPart<Canvas> SetUpCanvas(SceneObject& root, CanvasOrder order) {
   const UiNode screen = UiNode::Root(root, kScreenBox.width, kScreenBox.height);
   auto& canvas = root.Add<Canvas>();
   canvas.sortOrder = static_cast<int>(order);
-  // A 9:16 viewport rounded up to whole pixels is not wide: it may be resized while nothing updates.
+  // A 9:16 viewport rounded up to whole pixels is not wide: it may be resized while nothing
+  // updates.
   root.Add<CanvasAspectSetter>().targetAspect = 0.57f;
   return {screen, canvas};
 }

@@ -21,9 +21,8 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const {
   const Vec2 half = HalfExtent(nearPlane);
-  return orthographic
-             ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-             : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+  return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

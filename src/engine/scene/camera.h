@@ -34,8 +34,8 @@ class Camera final : public Component {
   float nearPlane = 0.3f;
   float farPlane = 100;
   LayerMask cullingMask = LayerMask::All();
-  int order = 0;                // Cameras draw in rising order, each on fresh depth.
-  bool clearsColor = true;      // Otherwise it draws over the earlier cameras.
+  int order = 0;            // Cameras draw in rising order, each on fresh depth.
+  bool clearsColor = true;  // Otherwise it draws over the earlier cameras.
   Color background = kBlack;
 
  private:

@@ -50,7 +50,7 @@ CharacterDescription DescribePrickles() {
                                           .forearm = {0.3f, 0.15f},
                                           .head = {0.52f, 0.6f},
                                           .armSpread = 44,
- .elbowFlare = 0.3f};
+                                          .elbowFlare = 0.3f};
 
   c.head.skin = Ribbed(Bulb(
       {{0, -0.74f}, {0.42f, -0.62f}, {0.56f, -0.25f}, {0.56f, 0.2f}, {0.38f, 0.6f}, {0, 0.75f}}, 1,

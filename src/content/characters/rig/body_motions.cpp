@@ -52,8 +52,8 @@ class Poser {
     const float out = std::max(arm.out, _armClearance + arm.out / 2);
     _pose[right ? HumanBone::RightUpperArm : HumanBone::LeftUpperArm] = {-arm.forward, 0,
                                                                          side * out};
-    _pose[right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm] = {-arm.bend, 0,
-                                                                         side * arm.flare * _elbowFlare};
+    _pose[right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm] = {
+        -arm.bend, 0, side * arm.flare * _elbowFlare};
   }
 
   struct LegPose {

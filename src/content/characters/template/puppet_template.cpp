@@ -1,5 +1,7 @@
 #include "content/characters/template/puppet_template.h"
 
+#include <algorithm>
+
 #include "content/characters/rig/ragdoll_builder.h"
 #include "content/characters/template/mannequin.h"
 #include "content/characters/template/puppet_behaviour.h"
@@ -13,8 +15,8 @@
 #include "puppet/body/body_fragment.h"
 #include "puppet/body/body_fragments_mover.h"
 #include "puppet/body/body_health.h"
-#include "puppet/body/puppet_body.h"
 #include "puppet/body/body_segment.h"
+#include "puppet/body/puppet_body.h"
 #include "puppet/damage/puppet_rewards.h"
 #include "puppet/effects/blood_pool.h"
 #include "puppet/effects/body_fx.h"
@@ -137,17 +139,21 @@ float DistanceOutside(const CapsuleCollider& capsule, Vec3 point) {
 
 // Hats, ears and the like stand out of their segment's capsule, and are to be hit too.
 void CoverOverhangs(SceneObject& segment) {
-  constexpr float kTolerance = 0.12f;
+  constexpr float kTolerance = 0.3f;
   constexpr float kSnugness = 0.85f;  // A shard does not fill the corners of its bounds.
   const auto& capsule = segment.Get<CapsuleCollider>();
   for (const Ref<BodyFragment>& shard : segment.Get<BodySegment>().fragments) {
     const Vec3 center = shard->Object().LocalPosition();
-    if (DistanceOutside(capsule, center) < kTolerance) continue;
+    const Mesh& mesh = *shard->Object().Get<MeshRenderer>().mesh;
+    const auto standsOut = [&](const Vertex& vertex) {
+      return DistanceOutside(capsule, center + vertex.position) > kTolerance;
+    };
+    if (std::ranges::none_of(mesh.vertices, standsOut)) continue;
     auto& overhang = segment.Add<OverhangCollider>();
     overhang.shard = shard;
     overhang.box = segment.Add<BoxCollider>();
     overhang.box->center = center;
-    overhang.box->size = shard->Object().Get<MeshRenderer>().mesh->ComputeBounds().Size() * kSnugness;
+    overhang.box->size = mesh.ComputeBounds().Size() * kSnugness;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using Kind = PointerEvent::Kind;
 
 constexpr std::uint32_t kClickAllowance = 80;  // Milliseconds.
-constexpr float kClickSlip = 5;                // How far a clicking mouse may move, in its own units.
+constexpr float kClickSlip = 5;  // How far a clicking mouse may move, in its own units.
 
 }  // namespace
 

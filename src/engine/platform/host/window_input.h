@@ -42,7 +42,7 @@ class WindowInput {
   Vec2 _windowSize{1};
   Viewport _viewport;
   Vec2 _mouse;                          // Fractions of the window.
-  std::optional<Click> _click;  // Begun, but not yet passed on.
+  std::optional<Click> _click;          // Begun, but not yet passed on.
   std::optional<std::int64_t> _holder;  // Of the finger, while it is down.
 };
 

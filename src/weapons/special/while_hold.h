@@ -23,6 +23,7 @@ class WhileHold : public LateInjectable<> {
 
 class EnableWhileHold final : public WhileHold {
  public:
+  void Start() override { Update(); }  // Before the first physics step.
   void Update() override { target->SetActive(IsHeld()); }
 
   Ref<SceneObject> target;

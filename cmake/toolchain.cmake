@@ -5,6 +5,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Designated initialisers that leave members at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers)
+# SDL asks for _REENTRANT, and the precompiled header serves only targets that agree on it.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL _REENTRANT)
 
 find_program(CCACHE ccache)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
-# Installs whichever of scripts/packages are missing.
+# install_packages [PACKAGE...]: whichever of these and of scripts/packages are missing.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: going on, in the hope that what scripts/packages lists is here." >&2
@@ -14,7 +14,7 @@ install_packages() {
   while read -r package; do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *?i\ * ]] ||
       missing+=("$package")
-  done < <(grep -Ev '^(#|$)' "$root/scripts/packages")
+  done < <(printf '%s\n' "$@" | grep -hEv '^(#|$)' "$root/scripts/packages" -)
   ((${#missing[@]})) || return 0
 
   echo "Installing ${missing[*]}"

@@ -161,9 +161,7 @@ class Attacker {
   }
 
   bool IsOnSurface(Vec2 place) {
-    World& world = _game.GetWorld();
-    const Vec2 point = Vec2(place.x, 1 - place.y) * Vec2(world.ScreenSize());
-    const SceneObject* hit = world.System<UiSystem>().HitTest(point);
+    const SceneObject* hit = _game.GetWorld().System<UiSystem>().HitTest(_game.PointOf(place));
     return hit && hit->Find<InputSource>();
   }
 

@@ -116,11 +116,15 @@ Vec2 HeadlessGame::PlaceOf(Vec2 point) {
   return {share.x, 1 - share.y};
 }
 
+Vec2 HeadlessGame::PointOf(Vec2 place) {
+  return Vec2(place.x, 1 - place.y) * Vec2(GetWorld().ScreenSize());
+}
+
 int HeadlessGame::ErrorCount() const { return LoggedErrorCount() - _earlierErrors; }
 
 void HeadlessGame::PostFinger(PointerEvent::Kind kind, Vec2 place) {
   _finger = place;
-  GetHost().Post({kind, Vec2(place.x, 1 - place.y) * Vec2(GetWorld().ScreenSize())});
+  GetHost().Post({kind, PointOf(place)});
   Step();
 }
 

@@ -59,6 +59,7 @@ class HeadlessGame {
   void SetFocus(bool hasFocus) { GetHost().SetFocus(hasFocus); }
 
   Vec2 PlaceOf(Vec2 point);
+  Vec2 PointOf(Vec2 place);
   Image TakePicture() { return _headless->TakePicture(); }
   void Shot(const std::filesystem::path& file) { TakePicture().SavePng(file); }
 

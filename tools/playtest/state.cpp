@@ -92,7 +92,8 @@ Json ReadField(HeadlessGame& game, const std::string& field) {
 bool Holds(const Json& actual, const Arguments& line) {
   if (actual.is_number()) {
     const std::partial_ordering order = actual.get<double>() <=> line.Number(2);
-    const bool outcomes[] = {order == 0, order != 0, order<0, order <= 0, order> 0, order >= 0};
+    const bool outcomes[] = {std::is_eq(order),   std::is_neq(order), std::is_lt(order),
+                             std::is_lteq(order), std::is_gt(order),  std::is_gteq(order)};
     return outcomes[line.OneOf(1, {"==", "!=", "<", "<=", ">", ">="})];
   }
   const bool wantsEqual = line.OneOf(1, {"==", "!="}) == 0;

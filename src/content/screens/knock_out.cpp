@@ -1,4 +1,5 @@
 #include "content/screens/hud.h"
+#include "engine/geometry/curves.h"
 #include "engine/geometry/drawing.h"
 #include "engine/particles/particle_system.h"
 #include "progression/knock_out/ko_window.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr Vec2 kStampCenter{540, 600};
 
 Figure Burst(float outerRadius, float innerRadius, Gradient fill) {
-  std::vector<Vec2> points = StarPoints(14, outerRadius, innerRadius);
+  std::vector<Vec2> points = StarOutline(14, outerRadius, innerRadius);
   for (Vec2& point : points) point.y *= 0.8f;
   return {.points = points, .fill = fill, .outline = 10, .outlineColor = Palette::kInk};
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/geometry/curves.h"
+
 namespace smithereens {
 namespace {
 
@@ -12,11 +14,8 @@ struct Satellite {
   float degrees = 0;
 };
 
-constexpr Satellite kSparkles[] = {{{-370, -300}, 50},
-                                   {{260, -380}, 22},
-                                   {{380, -250}, 38},
-                                   {{-410, 230}, 30},
-                                   {{390, 290}, 54}};
+constexpr Satellite kSparkles[] = {
+    {{-370, -300}, 50}, {{260, -380}, 22}, {{380, -250}, 38}, {{-410, 230}, 30}, {{390, 290}, 54}};
 
 constexpr Satellite kLogoShards[] = {{{-436, -90}, 25, 0},
                                      {{-360, -125}, 15, 50},
@@ -69,7 +68,7 @@ UiNode AddSparkles(UiNode parent, Vec2 center) {
   const UiNode sparkles = parent.Child("Sparkles", UiBox::Around(center, 900, 900));
   float phase = 0;
   for (const Satellite& sparkle : kSparkles) {
-    const Figure star{.points = StarPoints(4, sparkle.radius, 0.25f * sparkle.radius),
+    const Figure star{.points = StarOutline(4, sparkle.radius, 0.25f * sparkle.radius),
                       .fill = {Palette::kAccent}};
     auto& motion = AddSatellite(sparkles, "Sparkle", sparkle, star).Add<IdleMotion>();
     motion.pulse = 0.3f;

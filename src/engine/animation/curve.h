@@ -23,7 +23,7 @@ class Curve {
 
   T operator()(float time) const {
     if (_keys.empty()) return T();
-    if (time <= _keys.front().time) return _keys.front().value;
+    if (time <= _keys.front().time || std::isnan(time)) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
 
     const std::size_t next = std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin();

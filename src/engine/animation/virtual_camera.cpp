@@ -30,7 +30,7 @@ Vec3 VirtualCamera::FollowStep(const CameraState& state) const {
   const Vec2 beyond = seen - glm::clamp(seen, -deadZone, deadZone);
   // Coming to a full stop lets the renderer go back to its cached scenery.
   if (glm::length(beyond) < 1e-3f) return {};
-  const float share = damping > 0 ? 1 - std::exp(-DeltaTime() / damping) : 1;
+  const float share = CatchUpShare(DeltaTime(), damping);
   return state.rotation * Vec3(beyond * share, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/ref.h"
 
 namespace smithereens {
@@ -63,11 +64,12 @@ class Event {
   }
 
   void operator()(Args... args) const {
-    if (!HasListeners()) return;
-    const detail::ListenerList::Snapshot snapshot = _list->listeners;
-    for (const auto& listener : *snapshot) {
-      if (!listener->dropped) static_cast<Listener&>(*listener).handler(args...);
-    }
+    ForEachHandler([&](const Handler& handler) { handler(args...); });
+  }
+
+  // For the frame loop: a listener's exception is logged, and the later ones still run.
+  void RaiseLoggingErrors(Args... args) const {
+    ForEachHandler([&](const Handler& handler) { LoggingErrors([&] { handler(args...); }); });
   }
 
   bool HasListeners() const { return _list && _list->listeners; }
@@ -78,6 +80,15 @@ class Event {
     explicit Listener(Handler function) : handler(std::move(function)) {}
     Handler handler;
   };
+
+  template <class Visit>
+  void ForEachHandler(Visit visit) const {
+    if (!HasListeners()) return;
+    const detail::ListenerList::Snapshot snapshot = _list->listeners;
+    for (const auto& listener : *snapshot) {
+      if (!listener->dropped) visit(static_cast<Listener&>(*listener).handler);
+    }
+  }
 
   std::shared_ptr<detail::ListenerList> _list;
 };

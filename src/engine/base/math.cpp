@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-Vec3 AnyPerpendicular(Vec3 direction) {
-  return Normalize(glm::cross(std::abs(direction.y) < 0.9f ? kUp : kForward, direction));
-}
-
 }  // namespace
 
 Vec2 Normalize(Vec2 vector) { return Normalize(Vec3(vector, 0)); }
@@ -23,6 +19,10 @@ Vec3 Normalize(Vec3 vector) {
 Vec3 ClampLength(Vec3 vector, float maxLength) {
   const float length = glm::length(vector);
   return length > maxLength ? vector * (maxLength / length) : vector;
+}
+
+Vec3 AnyPerpendicular(Vec3 direction) {
+  return Normalize(glm::cross(direction, std::abs(direction.z) < 0.9f ? kForward : kRight));
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

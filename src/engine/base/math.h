@@ -45,12 +45,19 @@ constexpr float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+// The share of its way that something covers in `seconds` if it trails its goal by `lag` seconds.
+inline float CatchUpShare(float seconds, float lag) {
+  return lag > 0 ? 1 - std::exp(-seconds / lag) : 1;
+}
+
 inline float DistanceSquared(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b); }
 
 // Zero stays zero.
 Vec2 Normalize(Vec2 vector);
 Vec3 Normalize(Vec3 vector);
 Vec3 ClampLength(Vec3 vector, float maxLength);
+// Of unit length, for a `direction` of unit length.
+Vec3 AnyPerpendicular(Vec3 direction);
 
 Quat AngleAxis(float degrees, Vec3 axis);
 

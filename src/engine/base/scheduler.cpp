@@ -40,7 +40,9 @@ void Scheduler::ResumeWaits() {
   // By index, and only those there now: a resumed task adds waits.
   for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
     try {
-      if (_waits[i].source.IsAwaited() && !_waits[i].isOver()) continue;
+      // A condition may read its waiter's object, so it is not asked once that has gone.
+      const bool isWanted = _waits[i].source.IsAwaited() && !_waits[i].source.WaiterLostItsObject();
+      if (isWanted && !_waits[i].isOver()) continue;
       TaskSource(_waits[i].source).Complete();
     } catch (...) {
       TaskSource(_waits[i].source).Fail(std::current_exception());

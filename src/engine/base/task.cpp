@@ -52,6 +52,11 @@ void TaskState::RethrowError() {
   if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
 }
 
+bool TaskState::WaiterLostItsObject() const {
+  const auto waiter = _waiter.lock();
+  return waiter && waiter->_self && !*waiter->_self;
+}
+
 void TaskState::Finish() {
   ReleaseFrame();
   if (_disowned) LogUnseenError();

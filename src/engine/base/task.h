@@ -41,6 +41,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void SetWaiter(TaskState& waiter) { _waiter = waiter.weak_from_this(); }
   void RethrowError();
   bool IsDone() const { return _done; }
+  bool WaiterLostItsObject() const;
 
  private:
   void Finish();
@@ -157,6 +158,8 @@ class TaskSource {
 
   // False once every task handed out has been dropped, unless the source itself was copied.
   bool IsAwaited() const { return _state.use_count() > 1; }
+  // The waiter is a method of an object that has gone: completing this only unwinds it.
+  bool WaiterLostItsObject() const { return _state->WaiterLostItsObject(); }
 
   template <class... Value>
   void Complete(Value&&... value) const {
@@ -193,7 +196,6 @@ class CancellationSource {
  public:
   // Resumes everything waiting in Finishes before it returns.
   void Cancel();
-  bool IsCancelled() const { return _cancelled; }
 
   // True when `task` ran to its end; false when this source was cancelled first, which drops it.
   Task<bool> Finishes(Task<> task);

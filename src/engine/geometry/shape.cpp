@@ -75,8 +75,7 @@ Shape Shape::Warped(const std::function<Vec3(Vec3)>& warp) const {
   constexpr float kStep = 0.004f;
   Shape result = *this;
   for (Vertex& vertex : result._mesh.vertices) {
-    const Vec3 across =
-        Normalize(glm::cross(vertex.normal, std::abs(vertex.normal.y) < 0.9f ? kUp : kRight));
+    const Vec3 across = AnyPerpendicular(vertex.normal);
     const Vec3 along = glm::cross(vertex.normal, across);
     const Vec3 moved = warp(vertex.position);
     vertex.normal = Normalize(glm::cross((warp(vertex.position + across * kStep) - moved) / kStep,
@@ -135,7 +134,7 @@ Shape Shape::Faceted() const {
   result._mesh.vertices.clear();
   for (std::size_t i = 0; i < _mesh.indices.size(); ++i) {
     Vertex& vertex = result._mesh.vertices.emplace_back(_mesh.vertices[_mesh.indices[i]]);
-    vertex.normal = glm::normalize(AreaNormal(_mesh, &_mesh.indices[i - i % 3]));
+    vertex.normal = Normalize(AreaNormal(_mesh, &_mesh.indices[i - i % 3]));
     result._mesh.indices[i] = static_cast<std::uint32_t>(i);
   }
   return result;

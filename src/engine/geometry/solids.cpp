@@ -46,10 +46,6 @@ void AddArc(std::vector<Rim>& rims, Vec2 centre, float radius, float from, float
 
 int QuarterSteps(int sides) { return std::max(2, (sides + 1) / 4); }
 
-Vec3 AnyPerpendicular(Vec3 direction) {
-  return Normalize(glm::cross(direction, std::abs(direction.z) < 0.9f ? kForward : kRight));
-}
-
 // Where a rounded box has vertices along one axis: (coordinate on its core, outward lean).
 Outline BoxStations(float halfCore, float cell, int edgeSteps) {
   const int cells = 1 + static_cast<int>(2 * halfCore / cell);

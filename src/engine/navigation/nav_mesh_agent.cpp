@@ -37,6 +37,7 @@ dtCrowd& NavMeshSurface::Crowd() {
   if (_crowd) return *_crowd;
   _crowd.reset(dtAllocCrowd(), dtFreeCrowd);
   if (!_crowd->init(kMaxAgents, navMesh->Size().radius, navMesh->_polygons.get())) {
+    _crowd.reset();
     throw Error("{} cannot steer agents", Object().Name());
   }
   return *_crowd;

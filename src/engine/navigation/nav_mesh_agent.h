@@ -34,7 +34,6 @@ class NavMeshAgent final : public Component {
  public:
   // One that cannot be reached is approached as closely as can be.
   void SetDestination(Vec3 position);
-  const std::optional<Vec3>& Destination() const { return _destination; }
 
   void OnEnable() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/scene_object.h"
+#include "engine/tween/ease.h"
 
 namespace smithereens {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kSplatSeconds = 0.12f;  // That a splat takes to spread.
 constexpr float kFloorGrip = 0.7f;      // The share of its slide and spin that a bounce leaves.
 constexpr float kRestingSpeed = 0.8f;   // A slower fall does not bounce.
 
-float EaseOut(float share) { return 1 - (1 - share) * (1 - share) * (1 - share); }
+float EaseOut(float share) { return Eased(Ease::OutCubic, share); }
 
 // 1 until the last `span` of a life, then falling to 0.
 float Remaining(float share, float span) { return span > 0 ? Clamp01((1 - share) / span) : 1; }

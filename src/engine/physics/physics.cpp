@@ -103,7 +103,7 @@ LayerMask Physics::NeededBy(const Collider& collider) const {
 
 void Physics::Step() {
   ++_step;
-  BeforeSolve();
+  BeforeSolve.RaiseLoggingErrors();
   const LayerMask watched = PlanBodies() | _contacts->Watch();
   ForEachCollider(watched, [this](Collider& collider) { collider.BeginPath(_step); });
   for (Rigidbody* body : _stepping) {

@@ -16,8 +16,6 @@ constexpr float kBite = 0.12f;        // How far it enters anything else.
 constexpr float kShoveSpeed = 10;     // The fastest that a kinematic body knocks another away.
 constexpr float kHaulSpeed = 100;
 
-Vec3 Freedom(glm::bvec3 frozen) { return Vec3(glm::not_(frozen)); }
-
 }  // namespace
 
 Rigidbody::Rigidbody() = default;
@@ -152,8 +150,6 @@ void Rigidbody::RefreshSolver() {
                           .angularDrag = angularDrag,
                           .friction = friction,
                           .bounciness = bounciness,
-                          .linearFreedom = Freedom(freezePosition),
-                          .angularFreedom = Freedom(freezeRotation),
                           .useGravity = _useGravity};
   for (const Collider* collider : _colliders) {
     if (!collider->IsSolid()) continue;
@@ -271,7 +267,7 @@ void Rigidbody::Land() {
 }
 
 void Rigidbody::Interpolate(float share) {
-  if (!_showsLag || !interpolate) return;
+  if (!_showsLag) return;
   const Pose current = CurrentPose();
   if (AlmostEqual(current, _pose)) return Show(LerpPose(_previousPose, _pose, share));
   // Game code has a hand in it: only the part it left alone is smoothed.

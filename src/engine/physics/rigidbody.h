@@ -30,7 +30,6 @@ class Rigidbody final : public Component {
 
   bool IsKinematic() const { return _kinematic; }
   void SetKinematic(bool kinematic);
-  bool UsesGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity);
 
   // As of the last step or teleport. The object is drawn up to one step behind.
@@ -70,10 +69,6 @@ class Rigidbody final : public Component {
   float angularDrag = 0.05f;  // Likewise.
   float friction = 0.8f;
   float bounciness = 0;  // Of two bodies, the bouncier decides.
-  glm::bvec3 freezePosition{false};
-  glm::bvec3 freezeRotation{false};
-
-  bool interpolate = true;
 
  private:
   friend class Collider;

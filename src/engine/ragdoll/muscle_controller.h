@@ -40,12 +40,10 @@ class MuscleController final : public Component {
 
   State GetState() const { return _state; }
   void SetState(State state);
-  Mode GetMode() const { return _mode; }
   void SetMode(Mode mode);
   Balance GetBalance() const { return _balance; }
 
   // Without its behaviours it is not knocked over, does not get up, and leaves its root alone.
-  bool AreBehavioursEnabled() const { return _behavioursEnabled; }
   void SetBehavioursEnabled(bool enabled) { _behavioursEnabled = enabled; }
 
   // Puts the target root there. The bodies keep their pose around it, or with `moveToTarget` take

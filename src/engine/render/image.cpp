@@ -32,11 +32,11 @@ std::vector<Footprint> Footprints(int from, int to) {
   return all;
 }
 
-Color Premultiplied(Pixel pixel) {
+Color Weighted(Pixel pixel) {
   return Color(pixel.r, pixel.g, pixel.b, 255) * (pixel.a / (255.f * 255.f));
 }
 
-Pixel Unmultiplied(Color color) {
+Pixel Unweighted(Color color) {
   return color.a > 0 ? ToPixel({Vec3(color) / color.a, color.a}) : Pixel();
 }
 
@@ -74,7 +74,7 @@ Image Image::Scaled(IVec2 size) const {
   for (int y = 0; y < size.y; ++y) {
     std::ranges::fill(row, kClear);
     for (int from = rows[y].first; const float weight : rows[y].weights) {
-      for (int x = 0; x < _size.x; ++x) row[x] += Premultiplied(At(x, from)) * weight;
+      for (int x = 0; x < _size.x; ++x) row[x] += Weighted(At(x, from)) * weight;
       ++from;
     }
     for (int x = 0; x < size.x; ++x) {
@@ -82,7 +82,7 @@ Image Image::Scaled(IVec2 size) const {
       for (int from = columns[x].first; const float weight : columns[x].weights) {
         sum += row[from++] * weight;
       }
-      scaled.At(x, y) = Unmultiplied(sum);
+      scaled.At(x, y) = Unweighted(sum);
     }
   }
   return scaled;
@@ -124,6 +124,15 @@ Image Image::FlippedVertically() const {
     std::copy_n(&At(0, y), _size.x, &flipped.At(0, _size.y - 1 - y));
   }
   return flipped;
+}
+
+Image Image::Premultiplied() && {
+  for (Pixel& pixel : _pixels) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = (*channel * pixel.a + 127) / 255;
+    }
+  }
+  return std::move(*this);
 }
 
 }  // namespace smithereens

@@ -67,6 +67,8 @@ class Image {
 
   Image Turned(int clockwiseQuarters) const;
   Image FlippedVertically() const;
+  // With its colours multiplied by their alpha, as the GPU blends them.
+  Image Premultiplied() &&;
 
   bool operator==(const Image&) const = default;
 

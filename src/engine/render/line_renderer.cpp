@@ -15,13 +15,11 @@ class Pen {
   Pen(Mesh& mesh, Quat view) : _mesh(mesh), _view(view), _away(view * kForward) {}
 
   // `depth` moves it away from the viewer.
-  void Stroke(std::span<const Vec3> points, float startRadius, float endRadius, Color color,
-              float depth) {
+  void Stroke(std::span<const Vec3> points, float radius, Color color, float depth) {
     _color = color;
     _shift = _away * depth;
     const std::size_t last = points.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
-      const float radius = Lerp(startRadius, endRadius, InverseLerp(0, last, i));
       const Vec3 before = i > 0 ? Across(points[i - 1], points[i]) : Vec3();
       const Vec3 after = i < last ? Across(points[i], points[i + 1]) : Vec3();
       if (glm::dot(before, after) >= kSharpTurn) {
@@ -81,12 +79,11 @@ void LineRenderer::Draw(DrawSink& sink) const {
   _stroke.indices.clear();
   const Quat toLocal = useWorldSpace ? Quat() : glm::inverse(Object().Rotation());
   Pen pen(_stroke, toLocal * sink.ViewRotation());
-  const float start = width / 2;
-  const float end = start * endWidthScale;
+  const float radius = width / 2;
   if (outlineWidth > 0) {
-    pen.Stroke(positions, start + outlineWidth, end + outlineWidth, outlineColor, start / 2);
+    pen.Stroke(positions, radius + outlineWidth, outlineColor, radius / 2);
   }
-  pen.Stroke(positions, start, end, color, 0);
+  pen.Stroke(positions, radius, color, 0);
 
   Material surface = material;
   surface.doubleSided = true;

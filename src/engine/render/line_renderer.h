@@ -14,7 +14,6 @@ class LineRenderer final : public Drawable {
   std::vector<Vec3> positions;
   bool useWorldSpace = true;  // Otherwise positions and widths are in the object's space.
   float width = 0.1f;
-  float endWidthScale = 1;  // Of the width at the last point.
   Color color = kWhite;
   float outlineWidth = 0;  // Added on each side.
   Color outlineColor = kBlack;

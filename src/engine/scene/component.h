@@ -60,7 +60,6 @@ class Component : public Owner {
 
   // A task that also stops when the object is deactivated.
   TaskHandle StartRoutine(Task<> routine);
-  void StopRoutines();
 
  protected:
   // Seconds since the last frame; the fixed step inside a physics step.
@@ -106,6 +105,7 @@ class Component : public Owner {
   void RefreshEnabled();
 
   void RunDestroySteps();
+  void StopRoutines();
 
   SceneObject* _object = nullptr;
   std::vector<Injector> _injectors;

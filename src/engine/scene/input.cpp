@@ -1,6 +1,7 @@
 #include "engine/scene/input.h"
 
-#include "engine/base/log.h"
+#include <utility>
+
 #include "engine/scene/world.h"
 
 namespace smithereens {
@@ -17,11 +18,13 @@ void Input::ReleaseAll() {
   _postedPointer.clear();
   _postedKeys.clear();
   _heldKeys.reset();
+  _releaseIsUnseen |= _down;
   Apply({.kind = PointerEvent::Kind::Release, .position = _position, .cancelled = true});
 }
 
 void Input::BeginFrame() {
-  _wentDown = _wentUp = false;
+  _wentDown = false;
+  _wentUp = std::exchange(_releaseIsUnseen, false);
   _pressedKeys.reset();
   for (const auto [key, down] : _postedKeys) {
     if (down && !_heldKeys[Index(key)]) _pressedKeys.set(Index(key));
@@ -42,7 +45,7 @@ void Input::Apply(const PointerEvent& event) {
     (press ? _wentDown : _wentUp) = true;
   }
   _position = event.position;
-  LoggingErrors([&] { OnPointer(event); });
+  OnPointer.RaiseLoggingErrors(event);
 }
 
 }  // namespace smithereens

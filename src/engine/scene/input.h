@@ -33,7 +33,7 @@ class Input : public Owner {
   // Keys are their upper-case ASCII letter or digit.
   void PostKey(char key, bool down);
 
-  // Lets go of the finger and the keys at once, between frames too; for a loss of focus.
+  // Lets go of the finger and the keys at once, between frames; for a loss of focus.
   void ReleaseAll();
 
   Vec2 PointerPosition() const { return _position; }
@@ -66,6 +66,7 @@ class Input : public Owner {
   bool _down = false;
   bool _wentDown = false;
   bool _wentUp = false;
+  bool _releaseIsUnseen = false;  // Made between frames, so the next one has yet to show it.
 };
 
 }  // namespace smithereens

@@ -13,7 +13,6 @@ class ObjectPool {
 
   SceneObject& Rent();
   void Return(SceneObject& object);
-  std::size_t KeptCount() const { return _kept.size(); }
 
  private:
   World& _world;

@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/scene/world.h"
 
 namespace smithereens {
@@ -28,6 +29,7 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= kLayerCount) throw Error("{} cannot be on layer {}", _name, layer);
   if (layer == std::exchange(_layer, layer)) return;
   for (std::size_t i = 0; i < _components.size(); ++i) {
     if (_components[i]->_live) _components[i]->OnLayerChanged();
@@ -167,6 +169,7 @@ void SceneObject::Inject(Resolver& resolver) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
   added._object = this;
+  added._destroyed = _destroyed;  // Too late for its destroy steps, so it gets none at all.
   added.CreateIfActive();
   added.RefreshEnabled();
   return added;

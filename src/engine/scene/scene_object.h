@@ -155,18 +155,26 @@ class SceneObject final : public Tracked {
   bool _destroyed = false;  // Its destroy steps have run.
 };
 
+namespace detail {
+
+// An override, be it a private one, makes these false.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
+}  // namespace detail
+
 template <std::derived_from<Component> T, class... Args>
 T& SceneObject::Add(Args&&... args) {
-  using Inherited = void (Component::*)();
   std::unique_ptr<Component> component(new T(std::forward<Args>(args)...));
-  component->_steps = {.fixedUpdate =
-                           !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
-}
-, .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-, .lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
-};  // namespace smithereens
-if constexpr (requires { &T::Construct; }) component->template InjectThrough<T>();
-return static_cast<T&>(Attach(std::move(component)));
+  component->_steps = {.fixedUpdate = !detail::InheritsFixedUpdate<T>,
+                       .update = !detail::InheritsUpdate<T>,
+                       .lateUpdate = !detail::InheritsLateUpdate<T>};
+  if constexpr (requires { &T::Construct; }) component->template InjectThrough<T>();
+  return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <class T>

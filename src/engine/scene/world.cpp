@@ -33,7 +33,7 @@ void World::Step(float deltaTime) {
 
   // No start step yet: a new scene's services are initialised first.
   for (const Phase phase : {Phase::SwapScenes, Phase::Input, Phase::Initialize}) {
-    LoggingErrors(On(phase));
+    On(phase).RaiseLoggingErrors();
   }
   RunFixedSteps();
   RunPhase(Phase::Interpolate);
@@ -96,9 +96,7 @@ void World::Activate(SceneObject& built) {
 
 void World::DestroyScene() { DestroyRoots(false); }
 
-void World::DestroyEverything() {
-  while (!_roots.empty()) DestroyRoots(true);
-}
+void World::DestroyEverything() { DestroyRoots(true); }
 
 SceneObject& World::NewObject(std::string name, SceneObject* parent) {
   SceneObject& object = *_objects.emplace_back(new SceneObject(*this, std::move(name)));
@@ -110,7 +108,7 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent) {
 
 void World::RunPhase(Phase phase) {
   RunStartSteps();
-  LoggingErrors(On(phase));
+  On(phase).RaiseLoggingErrors();
 }
 
 void World::RunStartSteps() {
@@ -149,11 +147,15 @@ void World::RunStep(std::vector<Ref<Component>>& components, void (Component::*s
   }
 }
 
+// A destroy step may make new roots, which must not outlive the services that they were given.
 void World::DestroyRoots(bool persistentToo) {
-  for (SceneObject* root : _roots) {
-    if (persistentToo || !root->_persistent) root->Destroy();
-  }
-  DestroyDoomed();
+  const auto mustGo = [=](const SceneObject* root) { return persistentToo || !root->_persistent; };
+  do {
+    for (SceneObject* root : _roots) {
+      if (mustGo(root)) root->Destroy();
+    }
+    DestroyDoomed();
+  } while (std::ranges::any_of(_roots, mustGo));
 }
 
 // Every destroy step runs before anything is freed, and may doom more.

@@ -4,19 +4,12 @@ namespace smithereens {
 
 enum class Ease {
   Linear,
-  InSine,
   OutSine,
   InOutSine,
-  InQuad,
   OutQuad,
-  InOutQuad,
-  InCubic,
   OutCubic,
-  InOutCubic,
   InBack,
   OutBack,
-  OutElastic,
-  OutBounce,
 };
 
 // Exactly 0 at or below 0 and exactly 1 at or above 1; some curves overshoot in between.

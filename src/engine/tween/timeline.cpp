@@ -57,6 +57,11 @@ void Timeline::Complete() {
 
 void Timeline::End() {
   _killed = true;
+  for (const Step& step : steps) step.timeline->End();
+  ResumeWaiters();
+}
+
+void Timeline::ResumeWaiters() {
   for (const TaskSource<>& waiter : std::exchange(waiters, {})) waiter.Complete();
 }
 
@@ -70,7 +75,10 @@ void Timeline::PlayCycleTo(double time) {
   if (RunsBackwards(_cycle)) return RewindCycleTo(duration - time);
   if (apply) apply(time >= duration ? 1 : Eased(ease, static_cast<float>(time / duration)));
   for (std::size_t i = 0; i < steps.size() && IsActive(); ++i) {
-    if (time + kSlack >= steps[i].start) steps[i].timeline->PlayTo(time - steps[i].start);
+    if (time + kSlack < steps[i].start) continue;
+    Timeline& step = *steps[i].timeline;
+    step.PlayTo(time - steps[i].start);
+    if (!step.IsActive()) step.ResumeWaiters();
   }
 }
 

@@ -24,6 +24,7 @@ struct Timeline {
   // Plays forward to `time`, firing in order whatever lies on the way.
   void PlayTo(double time);
   void Complete();
+  // Stops it and its steps for good.
   void End();
 
   double duration = 0;  // Of one cycle.
@@ -49,6 +50,7 @@ struct Timeline {
  private:
   bool RunsBackwards(long cycle) const { return loopType == LoopType::Yoyo && cycle % 2 == 1; }
   void Start();
+  void ResumeWaiters();
   void PlayCycleTo(double time);
   void NextCycle();
   void Reset();

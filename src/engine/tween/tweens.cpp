@@ -44,15 +44,6 @@ Tween LocalMoveTo(SceneObject& target, Vec3 position, float duration) {
                  duration);
 }
 
-Tween RotateTo(SceneObject& target, Quat rotation, float duration) {
-  return TweenTo(target, &SceneObject::Rotation, &SceneObject::SetRotation, rotation, duration);
-}
-
-Tween LocalRotateTo(SceneObject& target, Quat rotation, float duration) {
-  return TweenTo(target, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, rotation,
-                 duration);
-}
-
 Tween ScaleTo(SceneObject& target, Vec3 scale, float duration) {
   return TweenTo(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale, scale, duration);
 }

@@ -45,8 +45,6 @@ Tween FadeTo(Target& target, float alpha, float duration) {
 
 Tween MoveTo(SceneObject& target, Vec3 position, float duration);
 Tween LocalMoveTo(SceneObject& target, Vec3 position, float duration);
-Tween RotateTo(SceneObject& target, Quat rotation, float duration);
-Tween LocalRotateTo(SceneObject& target, Quat rotation, float duration);
 Tween ScaleTo(SceneObject& target, Vec3 scale, float duration);
 Tween ScaleTo(SceneObject& target, float scale, float duration);
 

@@ -8,15 +8,10 @@
 namespace smithereens {
 namespace {
 
-// Writes only what differs, so that a canvas at rest keeps its tree's cached poses.
-void SetWorldPose(SceneObject& object, Vec3 position, float scale) {
-  const SceneObject* parent = object.Parent();
-  const Vec3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
-  const Quat localRotation = parent ? glm::inverse(parent->Rotation()) : Quat();
-  const Vec3 localScale = scale / (parent ? parent->WorldScale() : Vec3(1));
-  if (object.LocalPosition() != localPosition) object.SetLocalPosition(localPosition);
-  if (object.LocalRotation() != localRotation) object.SetLocalRotation(localRotation);
-  if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
+void Place(SceneObject& object, Vec3 position, float scale) {
+  object.SetPosition(position);
+  object.SetRotation({});
+  object.SetLocalScale(scale / (object.Parent() ? object.Parent()->WorldScale() : Vec3(1)));
 }
 
 }  // namespace
@@ -67,9 +62,9 @@ void Canvas::Fit() {
   Object().GetOrAdd<RectTransform>().SetSizeDelta(size);
   if (_camera) {
     _camera->orthographicSize = size.y / 2;
-    SetWorldPose(Object(), Vec3(Vec2(_camera->Object().Position()), 0), 1);
+    Place(Object(), Vec3(Vec2(_camera->Object().Position()), 0), 1);
   } else {
-    SetWorldPose(Object(), Vec3(PixelRect().Center(), 0), scale);
+    Place(Object(), Vec3(PixelRect().Center(), 0), scale);
   }
 }
 

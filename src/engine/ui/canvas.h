@@ -19,11 +19,9 @@ class Canvas final : public Component, public DrawsDescendants {
   void OnEnable() override;
   void OnDisable() override;
 
-  Camera* GetCamera() const { return _camera.Get(); }
   void SetCamera(Camera* camera);
 
   // 0 keeps the reference width on every screen, 1 the reference height.
-  float MatchWidthOrHeight() const { return _match; }
   void SetMatchWidthOrHeight(float match);
 
   Rect PixelRect() const;

@@ -44,21 +44,18 @@ void RowLayout::Arrange() {
   for (SceneObject* child : Object().Children()) {
     const RectTransform* item = RowItem(*child);
     if (!item) continue;
-    const Vec3 position = child->LocalPosition();
     const Rect rect = item->LocalRect();
-    if (position.x != x - rect.min.x) child->SetLocalPosition({x - rect.min.x, position.y, 0});
+    child->SetLocalPosition({x - rect.min.x, child->LocalPosition().y, 0});
     x += rect.Size().x + spacing;
   }
 
-  const Vec3 scale(width > row.Size().x ? row.Size().x / width : 1);
-  if (Object().LocalScale() != scale) Object().SetLocalScale(scale);
+  Object().SetLocalScale(Vec3(width > row.Size().x ? row.Size().x / width : 1));
 }
 
 void FollowWorldPoint::OnEnable() {
   // After the camera has moved. The first placement does not lag.
   _follow = GetWorld().On(Phase::Effects).Subscribe([this, placed = false]() mutable {
-    Follow(std::exchange(placed, true) && smoothing > 0 ? 1 - std::exp(-DeltaTime() / smoothing)
-                                                        : 1);
+    Follow(std::exchange(placed, true) ? CatchUpShare(DeltaTime(), smoothing) : 1);
   });
 }
 

@@ -18,9 +18,7 @@ Vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-  const Vec3 current = Object().LocalPosition();
-  const Vec3 local(AnchorPoint(ParentRect()) + position, current.z);
-  if (local != current) Object().SetLocalPosition(local);
+  Object().SetLocalPosition({AnchorPoint(ParentRect()) + position, Object().LocalPosition().z});
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
@@ -43,10 +41,6 @@ void RectTransform::SetParentKeepingLayout(SceneObject* parent) {
 
 Rect RectTransform::LocalRect() const {
   return RectUnder(_anchorMin == _anchorMax ? Rect() : ParentRect());
-}
-
-Rect RectTransform::WorldRect() const {
-  return TransformRect(Object().LocalToWorld(), LocalRect());
 }
 
 Rect RectTransform::RectIn(const SceneObject& space) const {

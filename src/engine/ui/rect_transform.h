@@ -16,8 +16,6 @@ class RectTransform final : public Component {
 
   // These keep the anchored position and the size delta.
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetAnchorMin(Vec2 min) { SetAnchors(min, _anchorMax); }
-  void SetAnchorMax(Vec2 max) { SetAnchors(_anchorMin, max); }
   void SetPivot(Vec2 pivot);
 
   // From the anchors to the pivot.
@@ -32,8 +30,6 @@ class RectTransform final : public Component {
   Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
   Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
-  void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-  void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
   // Fills the parent.
   void Stretch();
@@ -45,8 +41,7 @@ class RectTransform final : public Component {
   Rect LocalRect() const;
   Vec2 Size() const { return LocalRect().Size(); }
 
-  // The box around its corners in the world's XY plane, and in another object's.
-  Rect WorldRect() const;
+  // The box around its corners in another object's XY plane.
   Rect RectIn(const SceneObject& space) const;
 
   // Through its canvas. Outside any canvas, world units count as pixels.

@@ -12,24 +12,6 @@ Vec2 PointOnCircle(float degrees, float radius) {
   return Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * radius;
 }
 
-std::vector<Vec2> StarPoints(int tips, float outerRadius, float innerRadius) {
-  std::vector<Vec2> points;
-  for (int i = 0; i < 2 * tips; ++i) {
-    points.push_back(PointOnCircle(180.f * i / tips, i % 2 == 0 ? outerRadius : innerRadius));
-  }
-  return points;
-}
-
-std::vector<Vec2> SectorPoints(float fromDegrees, float toDegrees, float radius) {
-  constexpr float kDegreesPerSide = 5;
-  const int sides = std::max(1.f, std::ceil(std::abs(toDegrees - fromDegrees) / kDegreesPerSide));
-  std::vector<Vec2> points{{0, 0}};
-  for (int i = 0; i <= sides; ++i) {
-    points.push_back(PointOnCircle(Lerp(fromDegrees, toDegrees, 1.f * i / sides), radius));
-  }
-  return points;
-}
-
 Figures MakeRays(int count, float radius, Color color) {
   const float width = 180.f / count;
   std::vector<Figure> rays;

@@ -54,10 +54,8 @@ using Figures = std::shared_ptr<const std::vector<Figure>>;
 
 Figures MakeFigures(std::vector<Figure> figures);
 
-// The points of figures around the origin. Angles run clockwise from straight up.
+// Around the origin; the angle runs clockwise from straight up.
 Vec2 PointOnCircle(float degrees, float radius);
-std::vector<Vec2> StarPoints(int tips, float outerRadius, float innerRadius);
-std::vector<Vec2> SectorPoints(float fromDegrees, float toDegrees, float radius);
 
 // Wedges that spread from the origin, as wide as the gaps between them.
 Figures MakeRays(int count, float radius, Color color);

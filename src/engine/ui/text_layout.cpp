@@ -8,7 +8,7 @@
 namespace smithereens {
 namespace {
 
-constexpr float kEndless = 1e30f;
+constexpr float kNoLimit = 1e30f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestFont = 4;
 
@@ -47,7 +47,7 @@ void BreakLines(TextLayout& layout, Font& font, float maxWidth) {
 void TextLayout::Set(Font& font, std::string_view text, const TextBox& box) {
   letters.clear();
   while (!text.empty()) letters.push_back({TakeCode(text), 0});
-  BreakLines(*this, font, kEndless);
+  BreakLines(*this, font, kNoLimit);
   naturalWidth = Width();
 
   // A single line is never too tall: labels sit in tight boxes.

@@ -25,8 +25,7 @@ void PaintLine(UiPainter& painter, const LineRenderer& line) {
   const auto& points = line.positions;
   const auto paintLayer = [&](float margin, Color color) {
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const float width = line.width * Lerp(1.f, line.endWidthScale, 1.f * i / points.size());
-      painter.Stroke(points[i == 0 ? 0 : i - 1], points[i], width + 2 * margin, color);
+      painter.Stroke(points[i == 0 ? 0 : i - 1], points[i], line.width + 2 * margin, color);
     }
   };
   if (line.outlineWidth > 0) paintLayer(line.outlineWidth, line.outlineColor);

@@ -111,5 +111,16 @@ TEST_F(TaskTest, CancellingResumesTheWaiterInsideTheCall) {
   EXPECT_THAT(log.errors, ElementsAre());
 }
 
+TEST_F(TaskTest, AConditionIsNotAskedOnceItsWaitersObjectHasGone) {
+  auto callee = std::make_unique<Worker>();
+  int asked = 0;
+  const auto never = [&asked] { return ++asked < 0; };
+  const TaskHandle caller = worker.Spawn(worker.Store(callee->Count(scheduler.Until(never))));
+  callee.reset();
+  Frames(2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(caller.IsRunning());
+}
+
 }  // namespace
 }  // namespace smithereens

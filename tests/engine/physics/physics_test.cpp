@@ -212,11 +212,9 @@ TEST_F(PhysicsTest, CollidersAddedLaterJoinTheBodyAndCountAsOneContact) {
 TEST_F(PhysicsTest, AKinematicBodyShovesASimulatedOne) {
   Rigidbody& crate = Ball(kScenery, {}, 0.5f, false);
   crate.SetUseGravity(false);
-  crate.freezePosition.y = true;
-  Rigidbody& fist = Ball(kWeapon, {0, -0.2f, -2}, 0.5f, true);
+  Rigidbody& fist = Ball(kWeapon, {0, 0, -2}, 0.5f, true);
   Run(20, [&] { fist.Object().SetPosition(fist.Position() + kForward * 0.1f); });
   EXPECT_GT(crate.Velocity().z, 4);
-  EXPECT_EQ(crate.Position().y, 0);
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnEvenlyAndGameCodeMayTurnOrMoveThem) {

@@ -23,10 +23,11 @@ struct Probe : Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
 
-  Task<> NoteLater() {
-    co_await Delay(0.1f);
-    Note("routine");
+  Task<> NoteAfter(Task<> wait, std::string step) {
+    co_await wait;
+    Note(step);
   }
+  Task<> NoteLater() { return NoteAfter(Delay(0.1f), "routine"); }
 
   void Note(const std::string& step) {
     trace.push_back(name + step);
@@ -68,20 +69,34 @@ TEST_F(SceneTest, ATemplateRunsEachStepForTheWholeTreeBeforeTheNext) {
 }
 
 TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndAPhysicsStepSeesTheFixedTime) {
-  Probe& probe = NewProbe();
+  struct BusyProbe : Probe {
+    using Probe::Probe;
+    void FixedUpdate() override { Note("fixed"); }
+    void LateUpdate() override { Note("late"); }
+  };
+  auto& probe = world.CreateObject("Probe").Add<BusyProbe>(trace, "");
   const std::pair<Phase, const char*> phases[] = {{Phase::Draw, "draw"},
+                                                  {Phase::CameraRig, "rig"},
+                                                  {Phase::Animation, "animation"},
                                                   {Phase::Tweens, "tweens"},
                                                   {Phase::Tick, "tick"},
                                                   {Phase::Physics, "physics"},
-                                                  {Phase::Initialize, "initialize"}};
+                                                  {Phase::FixedTweens, "fixed tweens"},
+                                                  {Phase::Initialize, "initialize"},
+                                                  {Phase::Input, "input"}};
   for (const auto& [phase, name] : phases) {
     probe.Listen(world.On(phase), [&probe, step = name] { probe.Note(step); });
   }
   probe.hooks["physics"] = [this] { EXPECT_EQ(world.DeltaTime(), kFixedStep); };
+  probe.Spawn(probe.NoteAfter(world.GetScheduler().EndOfFrame(), "end of frame"));
+  probe.Spawn(probe.NoteAfter(world.GetScheduler().NextFrame(), "task"));
+  probe.Object().Destroy();
   Take();
   world.Step(0.045f);
-  EXPECT_THAT(Take(), ElementsAre("initialize", "start", "physics", "physics", "tick", "update",
-                                  "tweens", "draw"));
+  EXPECT_THAT(Take(), ElementsAre("input", "initialize", "start", "fixed", "fixed tweens",
+                                  "physics", "fixed", "fixed tweens", "physics", "tick", "update",
+                                  "task", "tweens", "animation", "late", "rig", "draw",
+                                  "end of frame", "disable", "destroy"));
   world.Step(60);
   EXPECT_LT(world.Time(), 1);
 }
@@ -111,13 +126,47 @@ TEST_F(SceneTest, ADestroyStepMayRescueAChildAndDoomOthers) {
   EXPECT_EQ(std::ranges::count(trace, "destroy"), 1);
 }
 
-TEST_F(SceneTest, AnErrorInOneComponentIsLoggedAndTheFrameGoesOn) {
+TEST_F(SceneTest, WhatADestroyStepLeavesBehindEndsWithTheScene) {
+  Probe& probe = NewProbe();
+  SceneObject& carried = probe.Object().AddChild("Carried");
+  SceneObject& last = carried.AddChild("Last");
+  probe.hooks["destroy"] = [&] { carried.SetParent(nullptr); };
+  last.Add<Probe>(trace, "").hooks["destroy"] = [&] { carried.Add<Probe>(trace, "late "); };
+  world.CreateObject("Kept").KeepAcrossScenes();
+  world.DestroyScene();
+  EXPECT_EQ(world.ObjectCount(), 1u);
+  EXPECT_THAT(trace, testing::Not(testing::Contains("late enable")));
+}
+
+TEST_F(SceneTest, InjectionEndsInsideInstantiationAndMayComeAgain) {
+  struct Needy : Probe {
+    using Probe::Probe;
+    void Construct(World&) { Note("construct"); }
+  };
+  struct WorldOnly final : Resolver {
+    explicit WorldOnly(World& only) : served(only) {}
+    void* ResolveType(TypeId, TypeId) override { return &served; }
+    World& served;
+  } resolver(world);
+  const Template build = [this](SceneObject& root) { root.Add<Needy>(trace, ""); };
+  world.Instantiate(build, &resolver).Inject(resolver);
+  EXPECT_THAT(trace, ElementsAre("validate", "construct", "create", "enable", "construct"));
+}
+
+TEST_F(SceneTest, ALayerOutOfRangeIsRefused) {
+  for (const int layer : {-1, kLayerCount})
+    EXPECT_THROW(NewProbe().Object().SetLayer(layer), Error);
+}
+
+TEST_F(SceneTest, AnErrorInOneComponentOrSystemIsLoggedAndTheFrameGoesOn) {
   const LogCapture log;
   NewProbe().hooks["update"] = [] { throw Error("broken"); };
-  NewProbe();
+  Probe& sound = NewProbe();
+  sound.Listen(world.On(Phase::Animation), [] { throw Error("jammed"); });
+  sound.Listen(world.On(Phase::Animation), [&sound] { sound.Note("update"); });
   Frames(1);
-  EXPECT_EQ(std::ranges::count(trace, "update"), 2);
-  EXPECT_THAT(log.errors, ElementsAre("broken"));
+  EXPECT_EQ(std::ranges::count(trace, "update"), 3);
+  EXPECT_THAT(log.errors, ElementsAre("broken", "jammed"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndThenFollowsTheNewParent) {
@@ -180,6 +229,9 @@ TEST_F(SceneTest, ThereIsOneFingerAndABriefKeyPressIsNotLost) {
   EXPECT_THAT(seen, ElementsAre(Press, Release));
   Frames(1);
   EXPECT_FALSE(input.IsKeyHeld('G'));
+  EXPECT_TRUE(input.WentUp());
+  Frames(1);
+  EXPECT_FALSE(input.WentUp());
 }
 
 }  // namespace

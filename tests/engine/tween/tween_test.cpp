@@ -100,11 +100,24 @@ TEST_F(TweenTest, EndsWithAnOwnerWhileASequenceSkipsAStepWhoseTargetHasGone) {
   EXPECT_THAT(notes, ElementsAre(2));
 }
 
-TEST_F(TweenTest, ACallbackMayKillItsOwnSequence) {
+TEST_F(TweenTest, ACallbackMayKillItsOwnSequenceOrOneAroundIt) {
   const Sequence sequence(world, object);
   sequence.Call([sequence] { sequence.Kill(); }).Call(Note(1)).OnComplete(Note(2));
+  const Sequence outer(world, object);
+  outer.Append(Sequence(world, object).Call([outer] { outer.Kill(); }).Call(Note(3)));
   Frames(2);
   EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(TweenTest, AStepOfASequenceCanBeAwaited) {
+  const Tween first = SlideTo(1, 0.1f), second = SlideTo(2, 1);
+  const Task<> firstDone = first.Finished(), secondDone = second.Finished();
+  const Sequence sequence = Sequence(world, object).Append(first).Append(second);
+  Seconds(0.2f);
+  EXPECT_TRUE(firstDone.IsDone());
+  EXPECT_FALSE(secondDone.IsDone());
+  sequence.Kill();
+  EXPECT_TRUE(secondDone.IsDone());
 }
 
 TEST_F(TweenTest, OneInPhysicsStepsIgnoresFrames) {

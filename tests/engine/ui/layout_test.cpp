@@ -23,8 +23,9 @@ TEST_F(UiLayout, AnchoredAndStretchedRectanglesFollowTheScreen) {
     float barWidth;
     Vec2 knobCorner;
   };
-  for (const Case& c : {Case{{540, 960}, 0, 1040, {525, 865}}, Case{{1080, 2340}, 0, 1040, {1050, 2150}},
-                        Case{{720, 960}, 1, 1400, {705, 865}}}) {
+  for (const Case& c :
+       {Case{{540, 960}, 0, 1040, {525, 865}}, Case{{1080, 2340}, 0, 1040, {1050, 2150}},
+        Case{{720, 960}, 1, 1400, {705, 865}}}) {
     world.SetScreenSize(c.screen);
     canvas.SetMatchWidthOrHeight(c.match);
     EXPECT_THAT(bar.Size(), IsNear(Vec2(c.barWidth, 200)));
@@ -38,7 +39,7 @@ TEST_F(UiLayout, LocalPositionAndAnchoredPositionMoveTogether) {
   rect.Object().SetLocalPosition({0, 0, 0});
   EXPECT_THAT(rect.AnchoredPosition(), IsNear(Vec2(540, 960)));
 
-  rect.SetOffsetMin({400, 900});
+  rect.SetOffsets({400, 900}, rect.OffsetMax());
   EXPECT_THAT(rect.OffsetMax(), IsNear(Vec2(640, 1010)));
   EXPECT_THAT(rect.Object().LocalPosition(), IsNear(Vec3(-20, -5, 0)));
 
@@ -57,7 +58,7 @@ TEST_F(UiLayout, OnACameraACanvasUnitIsAWorldUnitOnAnyScreen) {
   for (const IVec2& screen : {IVec2(540, 960), IVec2(1080, 2340)}) {
     world.SetScreenSize(screen);
     Frames(1);
-    const Rect inWorld = rect.WorldRect();
+    const Rect inWorld = TransformRect(rect.Object().LocalToWorld(), rect.LocalRect());
     EXPECT_THAT(inWorld.Size(), IsNear(Vec2(200, 100)));
     EXPECT_THAT(Vec2(camera.WorldToScreen(Vec3(inWorld.min, 0))), IsNear(Vec2(0, 0)));
     EXPECT_THAT(rect.ScreenToLocal({0, 0}), IsNear(Vec2(-100, -50)));
@@ -100,7 +101,8 @@ TEST_F(UiLayout, ARowStaysCentredAsItsItemsChange) {
   icon.Get<ImageGraphic>().SetEnabled(false);
   label.SetText("A LABEL THAT IS FAR TOO LONG FOR ITS ROW");
   Frames(1);
-  const Rect shown = label.Object().Get<RectTransform>().WorldRect();
+  const Rect shown =
+      TransformRect(label.Object().LocalToWorld(), label.Object().Get<RectTransform>().LocalRect());
   EXPECT_NEAR(shown.min.x, 0, 0.01);
   EXPECT_NEAR(shown.max.x, 300, 0.01);
 }
@@ -121,6 +123,14 @@ TEST_F(UiLayout, AFollowerStaysOverItsTargetAndOnTheScreen) {
   head.SetPosition({100, 0, 10});
   Frames(1);
   EXPECT_LT(glm::distance(rect.LocalToScreen({100, 0}), Vec2(540, 480)), 0.1);
+}
+
+TEST_F(UiLayout, ARoutineRunsOnWhileItsCanvasIsSwitchedOff) {
+  auto& image = AddBlock(root, {{0, 0}, {100, 100}}).Get<ImageGraphic>();
+  const TaskHandle routine = image.StartRoutine(world.GetScheduler().Delay(1));
+  canvas.SetEnabled(false);
+  Frames(2);
+  EXPECT_TRUE(routine.IsRunning());
 }
 
 }  // namespace

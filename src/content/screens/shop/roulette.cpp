@@ -1,5 +1,6 @@
 #include "content/effects/particle_meshes.h"
 #include "content/screens/shop/shop_screens.h"
+#include "engine/geometry/curves.h"
 #include "engine/particles/particle_system.h"
 #include "screens/roulette/roulette_buttons.h"
 #include "screens/roulette/roulette_windows.h"
@@ -57,7 +58,7 @@ void AddRim(UiNode wheel) {
 void AddHub(UiNode wheel) {
   const UiNode hub =
       AddImage(wheel, "Hub", DiscBox(kCenter, 95), Skins::Outlined(Palette::kTray.face));
-  const Figure star{StarPoints(5, 62, 28), {}, {Palette::kAccent}, Skins::kOutline, Palette::kInk};
+  const Figure star{StarOutline(5, 62, 28), {}, {Palette::kAccent}, Skins::kOutline, Palette::kInk};
   AddImage(hub, "Star", DiscBox(kCenter, 62), MakeFigures({star}));
 }
 

@@ -121,8 +121,6 @@ SolverBody::SolverBody(Solver& solver, std::span<const SolverPart> parts, Solver
 
   _native = std::make_unique<btRigidBody>(info);
   _native->setUserPointer(this);
-  _native->setLinearFactor(ToBullet(_settings.linearFreedom));
-  _native->setAngularFactor(ToBullet(_settings.angularFreedom));
   if (!_settings.useGravity) _native->setFlags(_native->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   if (_settings.kind == Kind::Kinematic) {
     _native->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -177,12 +175,12 @@ Vec3 SolverBody::Velocity() const { return FromBullet(_native->getLinearVelocity
 Vec3 SolverBody::AngularVelocity() const { return FromBullet(_native->getAngularVelocity()); }
 
 void SolverBody::SetVelocity(Vec3 velocity) {
-  _native->setLinearVelocity(ToBullet(velocity * _settings.linearFreedom));
+  _native->setLinearVelocity(ToBullet(velocity));
   WakeUp();
 }
 
 void SolverBody::SetAngularVelocity(Vec3 velocity) {
-  _native->setAngularVelocity(ToBullet(velocity * _settings.angularFreedom));
+  _native->setAngularVelocity(ToBullet(velocity));
   WakeUp();
 }
 
@@ -207,13 +205,11 @@ SolverJoint::SolverJoint(SolverBody& parent, SolverBody& child, const Pose& rest
   }
   _solver._native->world.addConstraint(_native.get(),
                                        /*disableCollisionsBetweenLinkedBodies=*/true);
-  parent.WakeUp();
-  child.WakeUp();
+  WakeBodies();
 }
 
 SolverJoint::~SolverJoint() {
-  _native->getRigidBodyA().activate();
-  _native->getRigidBodyB().activate();
+  WakeBodies();
   _solver._native->world.removeConstraint(_native.get());
 }
 
@@ -223,7 +219,12 @@ void SolverJoint::Drive(Vec3 speed, float torque, bool hauled) {
     _native->setMaxMotorForce(3 + axis, torque);
   }
   _native->setOverrideNumSolverIterations(hauled ? kHauledIterations : kIterations);
-  if (hauled) _native->getRigidBodyA().activate(), _native->getRigidBodyB().activate();
+  if (hauled) WakeBodies();
+}
+
+void SolverJoint::WakeBodies() {
+  _native->getRigidBodyA().activate();
+  _native->getRigidBodyB().activate();
 }
 
 }  // namespace smithereens

@@ -55,8 +55,6 @@ struct SolverSettings {
   float angularDrag = 0;
   float friction = 0.8f;
   float bounciness = 0;
-  Vec3 linearFreedom{1};
-  Vec3 angularFreedom{1};
   bool useGravity = true;
 };
 
@@ -109,6 +107,8 @@ class SolverJoint {
   void Drive(Vec3 speed, float torque, bool hauled);
 
  private:
+  void WakeBodies();
+
   Solver& _solver;
   std::unique_ptr<btGeneric6DofSpring2Constraint> _native;
 };

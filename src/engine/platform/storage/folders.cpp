@@ -60,6 +60,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
 
   _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (_descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
+  // A file system that has no locks is no reason to refuse to play.
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);
     throw Error("The data folder {} is in use by another running game", folder.string());

@@ -70,12 +70,7 @@ Image ForUpload(const Image& image) {
   const IVec2 limit(Limit(GL_MAX_TEXTURE_SIZE));
   const bool fits = glm::all(glm::lessThanEqual(image.Size(), limit));
   Image ready = fits ? image.FlippedVertically() : image.ShrunkToFit(limit).FlippedVertically();
-  for (Pixel& pixel : ready.Pixels()) {
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-      *channel = (*channel * pixel.a + 127) / 255;
-    }
-  }
-  return ready;
+  return std::move(ready).Premultiplied();
 }
 
 }  // namespace

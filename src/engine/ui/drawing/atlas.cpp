@@ -55,12 +55,7 @@ void UiAtlas::Clear() {
 Image UiAtlas::Render(const Sprite& sprite, int side) const {
   Image image = _world.System<Assets>().LoadImage(sprite, IVec2(side));
   if (std::max(image.Width(), image.Height()) > side) image = image.ShrunkToFit(IVec2(side));
-  for (Pixel& pixel : image.Pixels()) {
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-      *channel = (*channel * pixel.a + 127) / 255;
-    }
-  }
-  return image;
+  return std::move(image).Premultiplied();
 }
 
 std::optional<UiAtlas::Entry> UiAtlas::Store(const Image& image) {

@@ -13,7 +13,7 @@
 #include "core/windows/ui_container.h"
 #include "core/windows/window_service.h"
 #include "engine/inject/container.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 #include "progression/characters/character_manager.h"
 #include "progression/experience/experience_level.h"
 #include "progression/experience/experience_service.h"

@@ -1,5 +1,6 @@
 #include "app/services_installers.h"
 
+#include "app/configs_installer.h"
 #include "content/services/service_screens.h"
 #include "engine/inject/container.h"
 #include "engine/platform/sdk/event_log.h"
@@ -22,7 +23,6 @@
 #include "services/consent/services_runner.h"
 #include "services/debug/cheat_menu_controller.h"
 #include "services/vibration/vibration_controller.h"
-#include "app/configs_installer.h"
 
 namespace smithereens {
 namespace {

@@ -4,8 +4,8 @@
 #include "core/profile/extended_user_profile.h"
 #include "core/session/session_tutorial_service.h"
 #include "core/session/time_service.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/graphics/graphic.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/game_test.h"
 

@@ -1,10 +1,10 @@
 #include "engine/base/error.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "support/game_test.h"
 
 namespace smithereens {

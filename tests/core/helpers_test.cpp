@@ -10,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "progression/locations/location_id.h"
 #include "support/world_test.h"
 

@@ -1,9 +1,9 @@
 #include "core/widgets/labels.h"
 
 #include "core/profile/user_profile.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "progression/rewards/reward_config.h"
 #include "support/game_test.h"
 

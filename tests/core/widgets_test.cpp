@@ -6,8 +6,8 @@
 #include "core/widgets/endless_animations.h"
 #include "core/widgets/progress_bars.h"
 #include "engine/particles/particle_system.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "support/world_test.h"
 
 namespace smithereens {

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/scene/input.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 #include "support/world_test.h"
 
 namespace smithereens {

@@ -1,11 +1,11 @@
 #include "core/profile/extended_user_profile.h"
+#include "engine/ui/ui_probe.h"
 #include "progression/knock_out/ko_window.h"
 #include "progression/knock_out/ko_window_view.h"
 #include "progression/money/money_service.h"
 #include "progression/promotions/ko_config.h"
 #include "progression/promotions/ko_data.h"
 #include "support/puppet_test.h"
-#include "engine/ui/ui_probe.h"
 
 namespace smithereens {
 namespace {

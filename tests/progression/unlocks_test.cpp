@@ -28,8 +28,10 @@ TEST_F(UnlocksTest, EveryKindIsRelayedAndOnlyTheLastUnlockCompletesTheGame) {
   auto& weapons = game.Get<IWeaponUnlockService>();
   const std::vector<WeaponId> locked = weapons.GetLocked();
   for (const WeaponId id : locked) weapons.UnlockFree(id);
-  for (const auto id : EnumUtility::GetValues<CharacterId>()) game.Get<ICharacterManager>().Unlock(id);
-  for (const auto id : EnumUtility::GetValues<LocationId>()) game.Get<ILocationManager>().Unlock(id);
+  for (const auto id : EnumUtility::GetValues<CharacterId>())
+    game.Get<ICharacterManager>().Unlock(id);
+  for (const auto id : EnumUtility::GetValues<LocationId>())
+    game.Get<ILocationManager>().Unlock(id);
 
   std::vector<bool> expected(locked.size() + 10 + 5, false);
   expected.back() = true;

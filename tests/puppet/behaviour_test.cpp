@@ -2,7 +2,7 @@
 
 #include "core/helpers/layers.h"
 #include "engine/animation/virtual_camera.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "progression/characters/character_manager.h"
 #include "progression/levels/level_info_provider.h"
 #include "puppet/behaviours/counter_attack.h"

@@ -6,7 +6,7 @@
 #include "core/session/signals.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_probe.h"
 #include "progression/characters/character_manager.h"
 #include "screens/cropping/crop_area.h"

@@ -1,5 +1,5 @@
 #include "core/session/signals.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/drawing/draw_window.h"
 #include "screens/tutorials/input_tutorial.h"
 #include "support/puppet_test.h"

@@ -1,6 +1,6 @@
 #include "core/flow/level_commands.h"
 #include "core/windows/base_window.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "progression/promotions/ko_config.h"
 #include "progression/promotions/ko_data.h"
 #include "progression/promotions/promotion_configs.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/promotions/promotion_configs.h"
 #include "screens/gallery/spin_buttons.h"
 #include "screens/roulette/free_spin_cooldown.h"

@@ -1,5 +1,5 @@
 #include "core/helpers/enum_utility.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "playtest/attack.h"
 #include "screens/hud/game_window.h"
 #include "screens/weapon_bar/bar_items.h"

@@ -83,9 +83,14 @@ TEST_F(AdsTest, EveryOtherEndOfARewardedAdvertisementAnswersOnce) {
   const std::string available = "video_ads_available success";
   const std::string started = "video_ads_started start";
   const Case cases[] = {
-      {"ads ok", "click AdCard\nwait 3\nclick CloseAd", true,
+      {"ads ok",
+       "click AdCard\nwait 3\nclick CloseAd",
+       true,
        {available, started, "video_ads_watch clicked"}},
-      {"ads ok", "wait 2.5\nclick CloseAd", false, {available, started, "video_ads_watch canceled"}},
+      {"ads ok",
+       "wait 2.5\nclick CloseAd",
+       false,
+       {available, started, "video_ads_watch canceled"}},
       {"ads none", "", false, {"video_ads_available not_available"}},
       {"ads fail", "", false, {available, "video_ads_started fail"}},
       {"ads ok", "wait 3\nclick CloseAd", true, {available, started, "video_ads_watch watched"}},
@@ -124,7 +129,8 @@ TEST_F(AdsTest, ASecondRequestIsRefusedAndLeavesTheFirstAlone) {
 
 TEST_F(AdsTest, ACallerThatHasGoneOrThrowsDoesNotSpoilTheNextRequest) {
   Start();
-  struct Window : Owner {} window;
+  struct Window : Owner {
+  } window;
   game.Get<AdsExtendedService>().ShowRewarded("bonus", {window, [](bool) { ADD_FAILURE(); }});
   window.Retire();
   game.Step(2);

@@ -72,8 +72,9 @@ TEST_F(AnalyticsTest, TheSecondNetworkGetsEarlyEventsOnceItHasStarted) {
   Track("later");
   game.Get<AnalyticsConfig>().appEventsTrackingEnabled = false;
   Track("switched_off");
-  EXPECT_THAT(DescribeEvents("app_events.jsonl"),
-              ElementsAre("activate_app", "before_consent", "while_starting", "activate_app", "later"));
+  EXPECT_THAT(
+      DescribeEvents("app_events.jsonl"),
+      ElementsAre("activate_app", "before_consent", "while_starting", "activate_app", "later"));
 }
 
 TEST_F(AnalyticsTest, EventsAreWrittenInBatchesAndAtShutdown) {

@@ -1,4 +1,4 @@
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_probe.h"
 #include "services/debug/cheat_menu_controller.h"
 #include "support/services_test.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "services/vibration/vibration_buttons.h"
 #include "support/services_test.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 #include "services/consent/gdpr_window.h"
 #include "support/analytics_files.h"
 #include "support/game_test.h"

@@ -2,7 +2,7 @@
 
 #include "core/helpers/enum_utility.h"
 #include "core/profile/extended_user_profile.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_probe.h"
 #include "progression/characters/character_manager.h"
 #include "progression/locations/location_manager.h"

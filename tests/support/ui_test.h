@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "support/world_test.h"
 
 namespace smithereens {

@@ -5,7 +5,7 @@
 #include "app/composition.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_probe.h"
 #include "playtest/script.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_probe.h"
 #include "playtest/headless_game.h"
 #include "playtest/player.h"
@@ -46,11 +46,10 @@ class RandomPlayer {
 
   void MakeMove() {
     static constexpr Move kMoves[] = {
-        {24, &RandomPlayer::Click},      {6, &RandomPlayer::DoubleClick},
-        {10, &RandomPlayer::Tap},        {10, &RandomPlayer::Drag},
-        {4, &RandomPlayer::Interrupt},   {12, &RandomPlayer::Wait},
-        {10, &RandomPlayer::Fight},      {2, &RandomPlayer::PressKey},
-        {2, &RandomPlayer::LookAway},    {2, &RandomPlayer::ChangeAds}};
+        {24, &RandomPlayer::Click},   {6, &RandomPlayer::DoubleClick}, {10, &RandomPlayer::Tap},
+        {10, &RandomPlayer::Drag},    {4, &RandomPlayer::Interrupt},   {12, &RandomPlayer::Wait},
+        {10, &RandomPlayer::Fight},   {2, &RandomPlayer::PressKey},    {2, &RandomPlayer::LookAway},
+        {2, &RandomPlayer::ChangeAds}};
     int total = 0;
     for (const Move& move : kMoves) total += move.weight;
     int lot = _random.Range(0, total);

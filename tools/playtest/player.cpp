@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ragdoll/muscle_controller.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_system.h"
 #include "playtest/headless_game.h"

@@ -7,7 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ragdoll/muscle_controller.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "playtest/headless_game.h"
 #include "playtest/player.h"
 #include "playtest/script.h"

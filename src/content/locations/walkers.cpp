@@ -69,7 +69,8 @@ Shape Ladybird() {
 
 Shape Foot() {
   return Shape{Ellipsoid({0.06f, 0.035f, 0.09f}, 6).At(0, 0.03f, 0.03f),
-               Rod({0, 0.03f, 0}, {0, 0.2f, 0}, 0.025f, 5)}.Painted(0xFF8A3C);
+               Rod({0, 0.03f, 0}, {0, 0.2f, 0}, 0.025f, 5)}
+      .Painted(0xFF8A3C);
 }
 
 struct WalkerDescription {

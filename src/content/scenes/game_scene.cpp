@@ -5,7 +5,7 @@
 #include "core/windows/base_window.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 #include "puppet/effects/fx_factory.h"
 #include "screens/photos/face_image_gallery_controller.h"
 #include "weapons/cameras/camera_rig.h"

@@ -4,8 +4,8 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_transition.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace smithereens {
 

@@ -1,6 +1,6 @@
 #include "content/screens/photo_screens.h"
 #include "engine/platform/sdk/photo_grid.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 
 namespace smithereens {
 namespace {

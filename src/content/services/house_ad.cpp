@@ -1,7 +1,7 @@
 #include "content/services/service_screens.h"
 #include "content/ui/kit.h"
 #include "engine/platform/sdk/house_ad_screens.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 
 namespace smithereens {
 namespace {
@@ -20,7 +20,8 @@ UiNode SetUpOverlay(UiNode screen, std::string_view title) {
 void AddCountdown(UiNode header, HouseAdCard& card) {
   const UiBox box = UiBox::Around(kCountdownCenter, 120, 120, Anchor::TopLeft);
   const UiNode countdown = AddImage(header, "Countdown", box, Skins::Outlined({Palette::kInk}));
-  card.countdownRing = AddImage(countdown, "Ring", box.Inset(0), Skins::Ring({Palette::kAccent}, 12));
+  card.countdownRing =
+      AddImage(countdown, "Ring", box.Inset(0), Skins::Ring({Palette::kAccent}, 12));
   card.countdownRing->fillMethod = FillMethod::Radial;
   card.countdownText = AddText(countdown, "Seconds", box.Inset(20), "", LightText(64));
   card.countdown = countdown;
@@ -40,8 +41,8 @@ void AddPoster(UiNode poster) {
   AddLogo(poster, {540, 600}, 0.86f);
   AddImage(poster, "Disc", UiBox::Around(kMascotCenter, 568, 568),
            Skins::Outlined(Palette::kCream.face));
-  const UiNode head =
-      AddImage(poster, "Head", UiBox::Around(kMascotCenter, 424, 424), PictureSprite("mascot-head"));
+  const UiNode head = AddImage(poster, "Head", UiBox::Around(kMascotCenter, 424, 424),
+                               PictureSprite("mascot-head"));
   auto& motion = head.Add<IdleMotion>();
   motion.rock = 7;
   motion.pulse = 0.02f;

@@ -40,7 +40,8 @@ AnimatorController WarningAnimations() {
 void AddWarningBanner(UiNode slot) {
   const UiBox box{1080, kBannerBox.y, kBannerBox.width + 120, kBannerBox.height};
   const UiNode banner = AddImage(slot, "Banner", box, Skins::Outlined({Palette::kWell})).Local();
-  AddImage(banner, "Frame", banner.Box().Inset(Skins::kOutline), Skins::Ring({Palette::kAccent}, 6));
+  AddImage(banner, "Frame", banner.Box().Inset(Skins::kOutline),
+           Skins::Ring({Palette::kAccent}, 6));
   AddIcon(banner, "ad", UiBox::Around({86, 54}, 72, 72));
   AddText(banner, "Label", {150, 14, 360, 80}, "Ad coming...", AccentText(56));
   banner.Object().SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ui/elements.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace smithereens {
 

@@ -1,6 +1,6 @@
 #include "content/ui/elements.h"
 
-#include "engine/ui/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace smithereens {
 namespace {
@@ -23,7 +23,8 @@ UiPart<ImageGraphic> AddImage(UiNode parent, std::string name, UiBox box, Skin s
 
 UiPart<ImageGraphic> AddIcon(UiNode parent, std::string_view icon, UiBox box) {
   const float scale = 1 + 2 * kIconMargin;
-  const UiBox whole = UiBox::Around(box.Center(), box.width * scale, box.height * scale, box.anchor);
+  const UiBox whole =
+      UiBox::Around(box.Center(), box.width * scale, box.height * scale, box.anchor);
   return AddImage(parent, "Icon", whole, IconSprite(icon));
 }
 
@@ -88,7 +89,8 @@ UiNode AddNewTag(UiNode parent, UiBox box) {
 
 UiNode AddAdBadge(UiNode parent, UiBox box, std::string_view text) {
   constexpr float kLip = 8;
-  const UiNode badge = AddImage(parent, "AdBadge", box, Skins::Badge(Palette::kAdvertisement, kLip));
+  const UiNode badge =
+      AddImage(parent, "AdBadge", box, Skins::Badge(Palette::kAdvertisement, kLip));
   const UiRow row(badge, "Row", {box.x + 16, box.y, box.width - 32, box.height - kLip}, 12);
   row.Icon("ad", 56);
   row.Text(text, LightText(40));

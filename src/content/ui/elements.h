@@ -4,7 +4,7 @@
 
 #include "content/ui/palette.h"
 #include "content/ui/ui_node.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 
 // The pointer passes through all of these but hit areas and scroll views, unless `raycastTarget` is
 // set afterwards.

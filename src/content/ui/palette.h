@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/skin.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/skin.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 
@@ -96,10 +96,8 @@ class UiPart : public UiNode {
   T* operator->() const { return _component; }
 
   template <class Base>
-    requires std::derived_from<T, Base>
-  operator Ref<Base>() const {
-    return _component;
-  }
+  requires std::derived_from<T, Base>
+  operator Ref<Base>() const { return _component; }
 
  private:
   T* _component;

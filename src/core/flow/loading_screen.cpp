@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/inject/scene_director.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "services/consent/gdpr_service.h"
 
 namespace smithereens {

@@ -3,7 +3,7 @@
 #include "core/flow/scene_loader.h"
 #include "engine/inject/scene_director.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace smithereens {
 

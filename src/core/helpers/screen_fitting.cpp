@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

@@ -2,10 +2,10 @@
 
 #include "core/helpers/time_extensions.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

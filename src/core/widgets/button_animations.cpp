@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

@@ -1,7 +1,7 @@
 #include "core/widgets/buttons.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace smithereens {
 

@@ -2,7 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 

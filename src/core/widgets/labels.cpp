@@ -2,7 +2,7 @@
 
 #include "core/helpers/enum_utility.h"
 #include "core/profile/user_profile.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/rewards/reward_config.h"
 
 namespace smithereens {

@@ -3,7 +3,7 @@
 #include "core/helpers/layers.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 

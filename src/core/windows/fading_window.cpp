@@ -1,7 +1,7 @@
 #include "core/windows/fading_window.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 namespace {

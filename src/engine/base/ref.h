@@ -55,16 +55,16 @@ class Ref {
   Ref(std::nullptr_t) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*> && std::derived_from<U, Tracked>
-  Ref(U* target) : _target(target), _lifetime(target ? target->GetLifetime() : Lifetime()) {}
+  requires std::convertible_to<U*, T*> && std::derived_from<U, Tracked> Ref(U* target)
+      : _target(target), _lifetime(target ? target->GetLifetime() : Lifetime()) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*> && std::derived_from<U, Tracked>
-  Ref(U& target) : Ref(&target) {}
+  requires std::convertible_to<U*, T*> && std::derived_from<U, Tracked> Ref(U& target)
+      : Ref(&target) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : _target(other.Get()), _lifetime(other.GetLifetime()) {}
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+      : _target(other.Get()), _lifetime(other.GetLifetime()) {}
 
   // For an interface that is already separated from the object behind it.
   Ref(T* target, Lifetime lifetime) : _target(target), _lifetime(lifetime) {}

@@ -69,8 +69,7 @@ class Container final : public Resolver {
   template <class Consumer>
   struct Argument {
     template <class T>
-      requires(!std::is_same_v<std::remove_cv_t<T>, Consumer>)
-    operator T&() const {
+    requires(!std::is_same_v<std::remove_cv_t<T>, Consumer>) operator T&() const {
       return container.Resolve<std::remove_cv_t<T>>(TypeOf<Consumer>());
     }
 

@@ -5,7 +5,9 @@
 namespace smithereens {
 namespace {
 
-Pose LocalPose(const SceneObject& object) { return {object.LocalPosition(), object.LocalRotation()}; }
+Pose LocalPose(const SceneObject& object) {
+  return {object.LocalPosition(), object.LocalRotation()};
+}
 
 }  // namespace
 

@@ -57,7 +57,8 @@ void Timeline::Complete() {
 
 void Timeline::End() {
   _killed = true;
-  for (const Step& step : steps) step.timeline->End();
+  // By index: a waiter may add steps.
+  for (std::size_t i = 0; i < steps.size(); ++i) steps[i].timeline->End();
   ResumeWaiters();
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace smithereens {

@@ -5,9 +5,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace smithereens {

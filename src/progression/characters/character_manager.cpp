@@ -1,7 +1,7 @@
 #include "progression/characters/character_manager.h"
 
-#include "progression/characters/character_data.h"
 #include "core/profile/extended_user_profile.h"
+#include "progression/characters/character_data.h"
 #include "progression/levels/level_info_provider.h"
 #include "puppet/lifecycle/puppet_services.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/gift/location_plus_character_mediator.h"
 #include "progression/promotions/promotion_configs.h"
 

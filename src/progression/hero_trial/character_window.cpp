@@ -2,8 +2,8 @@
 
 #include "core/helpers/placements.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/characters/characters_library.h"
 #include "progression/hero_trial/character_promotion.h"
 #include "screens/hud/game_window.h"

@@ -2,8 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 namespace {

@@ -1,8 +1,8 @@
 #include "progression/locations/location_window.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/locations/location_info_provider.h"
 #include "progression/locations/location_manager.h"
 

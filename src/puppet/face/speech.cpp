@@ -2,8 +2,8 @@
 
 #include "core/helpers/collection_extensions.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
 #include "puppet/face/speech_config.h"
 #include "weapons/effects/hit_listener.h"
 

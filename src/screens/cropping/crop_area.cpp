@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/controls/pointer_handlers.h"
 #include "screens/cropping/crop_framing.h"
 
 namespace smithereens {

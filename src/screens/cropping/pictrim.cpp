@@ -5,9 +5,9 @@
 #include "engine/base/log.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/cropping/crop_area.h"
 
 namespace smithereens {

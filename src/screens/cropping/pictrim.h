@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 #include "screens/cropping/crop_framing.h"
 
 namespace smithereens {

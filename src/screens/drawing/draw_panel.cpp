@@ -1,8 +1,8 @@
 #include "screens/drawing/draw_panel.h"
 
 #include "core/helpers/object_extensions.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

@@ -4,7 +4,7 @@
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "core/session/ui_data.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/drawing/draw_panel.h"
 #include "services/ads/ads_extended_service.h"
 #include "weapons/catalogue/weapon_services.h"

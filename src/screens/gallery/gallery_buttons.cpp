@@ -1,7 +1,7 @@
 #include "screens/gallery/gallery_buttons.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "progression/money/money_notification.h"
 #include "screens/gallery/gallery_window_mediator.h"
 #include "screens/hud/game_window_mediator.h"

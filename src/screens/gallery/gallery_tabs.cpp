@@ -1,8 +1,8 @@
 #include "screens/gallery/gallery_tabs.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/gallery/gallery_window_mediator.h"
 
 namespace smithereens {

@@ -3,7 +3,7 @@
 #include "core/helpers/ordered_map.h"
 #include "core/widgets/buttons.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 #include "screens/gallery/gallery_tab_id.h"
 
 namespace smithereens {

@@ -3,7 +3,7 @@
 #include "core/helpers/placements.h"
 #include "core/helpers/time_extensions.h"
 #include "engine/scene/world.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/gallery/gallery_window_mediator.h"
 #include "screens/hud/ui_hub.h"
 #include "screens/roulette/free_spin_cooldown.h"

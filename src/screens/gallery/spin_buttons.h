@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/widgets/buttons.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 
 namespace smithereens {
 

@@ -1,7 +1,7 @@
 #include "screens/gallery/unlock_all_layout.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "progression/unlocks/unlock_listener.h"
 
 namespace smithereens {

@@ -3,7 +3,7 @@
 #include "core/helpers/placements.h"
 #include "core/windows/window.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/settings_menu.h"
 #include "services/ads/ads_extended_service.h"

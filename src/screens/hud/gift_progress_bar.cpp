@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "progression/promotions/promotion_configs.h"
 #include "progression/unlocks/unlock_listener.h"
 #include "puppet/lifecycle/puppet_services.h"

@@ -1,8 +1,8 @@
 #include "screens/hud/location_progress_bar.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
 #include "progression/locations/location_info_provider.h"
 #include "progression/locations/location_manager.h"
 #include "progression/locations/location_progress.h"

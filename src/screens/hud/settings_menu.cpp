@@ -1,7 +1,7 @@
 #include "screens/hud/settings_menu.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 #include "screens/hud/game_window_mediator.h"
 #include "services/consent/gdpr_module_config.h"
 #include "services/consent/linked_text.h"

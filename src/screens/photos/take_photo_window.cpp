@@ -6,7 +6,7 @@
 #include "core/session/signals.h"
 #include "core/session/ui_data.h"
 #include "engine/inject/signal_bus.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "screens/cropping/custom_pictrim.h"
 #include "screens/cropping/picker_controller.h"

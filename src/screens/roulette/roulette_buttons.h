@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/buttons.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 

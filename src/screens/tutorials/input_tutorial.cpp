@@ -3,7 +3,7 @@
 #include "core/session/signals.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 

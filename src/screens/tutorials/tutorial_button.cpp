@@ -3,7 +3,7 @@
 #include "core/widgets/cycling_animations.h"
 #include "core/widgets/endless_animations.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace smithereens {
 namespace {

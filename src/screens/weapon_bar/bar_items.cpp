@@ -1,8 +1,8 @@
 #include "screens/weapon_bar/bar_items.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "screens/weapon_bar/new_weapon_keeper.h"
 #include "screens/weapon_bar/weapon_bar_mediator.h"
 #include "weapons/catalogue/weapons_library.h"

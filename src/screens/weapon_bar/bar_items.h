@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/buttons.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 #include "weapons/catalogue/weapon_id.h"
 
 namespace smithereens {

@@ -1,9 +1,9 @@
 #include "screens/weapon_bar/weapon_bar_view.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "screens/weapon_bar/bar_items.h"
 #include "screens/weapon_bar/weapon_bar_mediator.h"
 

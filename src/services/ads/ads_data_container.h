@@ -11,7 +11,9 @@ class AdsDataContainer final : public SaveableBase {
     return "com.lumora.ads.Runtime.Data.AdsDataContainer, com.lumora.ads";
   }
 
-  void Describe(Archive& archive) override { archive.Member("nextShowInterTime", _nextShowInterTime); }
+  void Describe(Archive& archive) override {
+    archive.Member("nextShowInterTime", _nextShowInterTime);
+  }
 
   // Interstitials are refused before this moment, in Unix seconds.
   int NextShowInterTime() const { return _nextShowInterTime; }

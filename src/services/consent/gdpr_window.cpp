@@ -1,7 +1,7 @@
 #include "services/consent/gdpr_window.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "services/consent/gdpr_module_config.h"
 #include "services/consent/linked_text.h"
 

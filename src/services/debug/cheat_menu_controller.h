@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/controls/pointer_handlers.h"
 #include "services/debug/cheat_menu.h"
 
 namespace smithereens {

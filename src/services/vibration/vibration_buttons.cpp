@@ -1,7 +1,7 @@
 #include "services/vibration/vibration_buttons.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace smithereens {
 

@@ -1,8 +1,8 @@
 #include "weapons/ranged/aim_marker.h"
 
 #include "engine/inject/container.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "weapons/input/input_services.h"
 
 namespace smithereens {

@@ -7,11 +7,11 @@
 #include "engine/platform/host/window_host.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "support/virtual_screen.h"
 
 namespace smithereens {

@@ -2,8 +2,8 @@
 #include "engine/platform/host/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/ui_test.h"
 

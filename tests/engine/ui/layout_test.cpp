@@ -1,6 +1,6 @@
 #include "engine/scene/camera.h"
-#include "engine/ui/placement.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/placement.h"
 #include "support/ui_test.h"
 
 namespace smithereens {

@@ -1,5 +1,5 @@
-#include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_system.h"
 #include "support/ui_test.h"

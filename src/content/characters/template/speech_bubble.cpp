@@ -2,7 +2,7 @@
 
 #include "content/ui/kit.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "puppet/face/speech.h"
 
 namespace smithereens {

@@ -46,8 +46,8 @@ struct Proximity {
 // Measuring a deep overlap is slow; when skipped, the point and the normal are rough.
 enum class Depth { Measure, Skip };
 
-Proximity Measure(const ConvexShape& shape, const Pose& pose, const ConvexShape& other, const Pose& otherPose,
-                  Depth depth = Depth::Measure);
+Proximity Measure(const ConvexShape& shape, const Pose& pose, const ConvexShape& other,
+                  const Pose& otherPose, Depth depth = Depth::Measure);
 
 // The first moment at which the two come within `tolerance`.
 std::optional<Proximity> Sweep(const Motion& mover, const Motion& other, float tolerance,

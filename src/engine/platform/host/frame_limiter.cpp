@@ -5,7 +5,9 @@
 
 namespace smithereens {
 
-void SleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void SleepFor(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 FrameLimiter::FrameLimiter(const Clock& clock, Sleep sleep)
     : _clock(clock), _sleep(std::move(sleep)), _lastFrame(clock.Uptime()) {}

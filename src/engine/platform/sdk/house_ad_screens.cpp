@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/host/modal_overlay.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/render/assets.h"
 #include "engine/scene/world.h"
-#include "engine/ui/font.h"
+#include "engine/ui/graphics/font.h"
 
 namespace smithereens {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/drawing/atlas.h"
-#include "engine/ui/font.h"
+#include "engine/ui/graphics/font.h"
 
 namespace smithereens {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/ui/drawing/draw_list.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace smithereens {
 

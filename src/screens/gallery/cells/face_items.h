@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/widgets/buttons.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace smithereens {
 

@@ -1,7 +1,7 @@
 #include "screens/gallery/cells/item_view.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

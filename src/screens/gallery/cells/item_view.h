@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace smithereens {
 

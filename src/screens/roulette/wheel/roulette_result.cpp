@@ -2,9 +2,9 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "screens/roulette/roulette_prizes.h"
 
 namespace smithereens {

@@ -1,9 +1,9 @@
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 #include "engine/scene/world.h"
 #include "engine/ui/drawing/painter.h"
-#include "engine/ui/font.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/graphics/font.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 

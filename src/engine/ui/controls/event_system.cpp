@@ -1,4 +1,4 @@
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/event_system.h"
 
 #include <utility>
 

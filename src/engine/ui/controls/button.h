@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/controls/pointer_handlers.h"
+#include "engine/ui/graphics/skin.h"
 
 namespace smithereens {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 
 namespace smithereens {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/canvas.h"
 
 namespace smithereens {
 namespace {

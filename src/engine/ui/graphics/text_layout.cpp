@@ -1,9 +1,9 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/graphics/text_layout.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "engine/ui/font.h"
+#include "engine/ui/graphics/font.h"
 
 namespace smithereens {
 namespace {

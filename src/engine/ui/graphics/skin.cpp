@@ -1,4 +1,4 @@
-#include "engine/ui/skin.h"
+#include "engine/ui/graphics/skin.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/pointer_handlers.h"
+#include "engine/ui/controls/slider.h"
 
 namespace smithereens {
 

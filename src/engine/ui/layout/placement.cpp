@@ -1,13 +1,13 @@
-#include "engine/ui/placement.h"
+#include "engine/ui/layout/placement.h"
 
 #include <cmath>
 #include <utility>
 
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace smithereens {
 namespace {

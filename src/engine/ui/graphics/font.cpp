@@ -1,4 +1,4 @@
-#include "engine/ui/font.h"
+#include "engine/ui/graphics/font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

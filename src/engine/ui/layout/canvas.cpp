@@ -1,8 +1,8 @@
-#include "engine/ui/canvas.h"
+#include "engine/ui/layout/canvas.h"
 
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace smithereens {

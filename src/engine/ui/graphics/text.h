@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text_layout.h"
 
 namespace smithereens {
 

@@ -19,7 +19,7 @@ struct PlacedLook {
 };
 
 PlacedLook Place(const CharacterDescription& character, const RigPart& part) {
-  using enum BodyPart;
+  using enum HumanBone;
   const bool isRight = part.joint.x > 0;
   const auto& arm = isRight && character.otherArm ? *character.otherArm : character.arm;
   const auto& leg = isRight && character.otherLeg ? *character.otherLeg : character.leg;

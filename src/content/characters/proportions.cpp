@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, kBodyPartCount> kBoneNames{
 }  // namespace
 
 RigLayout LayOutRig(const Proportions& p) {
-  using enum BodyPart;
+  using enum HumanBone;
   RigLayout rig;
   // `top` and `bottom` are the capsule's ends, as heights above the joint.
   const auto place = [&](BodyPart part, std::optional<BodyPart> parent, Vec3 joint, float top,

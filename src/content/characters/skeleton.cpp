@@ -101,7 +101,7 @@ Shape FitToSkull(const Shape& drawing, const SkeletonStyle& style) {
 }
 
 Shape BonesOf(const CharacterDescription& character, BodyPart part) {
-  using enum BodyPart;
+  using enum HumanBone;
   const Proportions& p = character.proportions;
   const SkeletonStyle& style = character.skeleton;
   switch (part) {

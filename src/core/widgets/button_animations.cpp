@@ -11,7 +11,7 @@ void SquashAnimation::Validate() {
 }
 
 Sequence SquashAnimation::Squash(float duration) const {
-  const Sequence sequence(*this);
+  Sequence sequence(*this);
   for (const float size : {minSize, maxSize, targetSize}) {
     sequence.Append(ScaleTo(rect->Object(), size, duration / 3));
   }

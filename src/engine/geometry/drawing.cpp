@@ -71,7 +71,7 @@ class DecalBuilder {
       _flat.indices.insert(_flat.indices.end(), corners.begin(), corners.end());
       return;
     }
-    std::ranges::rotate(corners, corners.begin() + longest);
+    std::rotate(corners.begin(), corners.begin() + longest, corners.end());
     const std::uint32_t middle = Midpoint(corners[0], corners[1]);
     Add({corners[0], middle, corners[2]});
     Add({middle, corners[1], corners[2]});

@@ -15,7 +15,7 @@ void LocationWindowView::SetLocation(const LocationConfig& location) {
 
 Tween LocationWindowView::PlayFillAnimation() {
   constexpr float kItemFade = 0.2f;  // Seconds.
-  const Sequence fill(*this);
+  Sequence fill(*this);
   for (const Ref<ImageGraphic>& item : backgroundItems) {
     item->SetAlpha(0);
     fill.Append(FadeTo(*item, 1, kItemFade));

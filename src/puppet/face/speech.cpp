@@ -35,7 +35,7 @@ Tween SpeechBubble::Fade(float alpha) {
 }
 
 Tween SpeechBubble::FadeLater(float alpha, float delay) {
-  const Tween fade = Fade(alpha).SetDelay(delay).OnComplete([this] { _busy = false; });
+  Tween fade = Fade(alpha).SetDelay(delay).OnComplete([this] { _busy = false; });
   _busy = true;
   return fade;
 }

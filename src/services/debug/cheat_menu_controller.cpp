@@ -1,7 +1,7 @@
 #include "services/debug/cheat_menu_controller.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
@@ -20,7 +20,7 @@ constexpr float kFontSize = 22;
 
 OneItem& FindOrAdd(std::vector<OneItem>& level, const std::string& name) {
   const auto found = std::ranges::find(level, name, &OneItem::Name);
-  return found != level.end() ? *found : level.emplace_back(name);
+  return found != level.end() ? *found : level.emplace_back(OneItem{name});
 }
 
 void AddLabel(SceneObject& button, const std::string& text) {
@@ -38,9 +38,8 @@ std::vector<OneItem> BuildMenuTree(const std::vector<GameMenuCheatItem>& entries
   OneItem root;
   for (const GameMenuCheatItem& entry : entries) {
     OneItem* node = &root;
-    for (const auto name : std::views::split(entry.MenuItem, '/')) {
-      node = &FindOrAdd(node->Parents, {name.begin(), name.end()});
-    }
+    std::istringstream path(entry.MenuItem);
+    for (std::string name; std::getline(path, name, '/');) node = &FindOrAdd(node->Parents, name);
     node->Method = entry.Method;
   }
   return std::move(root.Parents);

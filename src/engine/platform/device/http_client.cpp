@@ -29,7 +29,7 @@ class CurlHttpClient::Transfer {
   Transfer(CURLM* multi, const HttpRequest& request, TaskSource<std::string> source)
       : _multi(multi), _url(request.url), _maxSize(request.maxSize), _source(std::move(source)) {
     for (const auto& [name, value] : request.headers) {
-      _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+      _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
     }
     curl_easy_setopt(_easy, CURLOPT_URL, _url.c_str());
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);

@@ -31,7 +31,7 @@ const UiAtlas::Entry* UiAtlas::Glyph(char32_t code) {
 }
 
 const UiAtlas::Entry* UiAtlas::Picture(const Sprite& sprite, float longestSideInPixels) {
-  const float largest = _texture.Size().x / 2 - 2;
+  const float largest = _texture.Size().x / 2.f - 2;
   const float wanted = std::clamp(longestSideInPixels, 8.f, largest);
   auto found = _sprites.find(sprite.Name());
   if (found == _sprites.end()) found = _sprites.try_emplace(std::string(sprite.Name())).first;

@@ -104,7 +104,7 @@ class DistanceGrid {
         winding += _crossings[y * _size.x + x];
         const float distance = std::sqrt(_squared[y * _size.x + x]) * (winding == 0 ? 1 : -1);
         const float level = (kReach - distance) / (GlyphField::kRange * GlyphField::kPixelsPerEm);
-        const auto byte = static_cast<std::uint8_t>(Clamp01(level) * 255 + 0.5f);
+        const auto byte = static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255));
         image.At(x, _size.y - 1 - y) = {byte, byte, byte, byte};
       }
     }
@@ -132,7 +132,7 @@ class DistanceGrid {
     const int last = std::ceil(std::max(edge.from.y, edge.to.y) - 0.5f);
     for (int y = first; y < last; ++y) {
       const float x = Lerp(edge.from.x, edge.to.x, InverseLerp(edge.from.y, edge.to.y, y + 0.5f));
-      _crossings[y * _size.x + static_cast<int>(x + 0.5f)] += edge.to.y > edge.from.y ? 1 : -1;
+      _crossings[y * _size.x + std::lround(x)] += edge.to.y > edge.from.y ? 1 : -1;
     }
   }
 

@@ -66,6 +66,7 @@ void MeasureWindows(HeadlessGame& game, FrameMeter& meter, Report& report) {
 
 void MeasureRestarts(const Plan& plan, HeadlessGame& game, FrameMeter& meter, Report& report) {
   std::vector<double> longest;
+  longest.reserve(plan.timedRestarts);
   for (int restart = 0; restart < plan.timedRestarts; ++restart) {
     longest.push_back(Percentile(Restart(game, meter), &FrameCost::wallSeconds, 1));
   }

@@ -43,8 +43,8 @@ double TimeStart(const std::filesystem::path& dataFolder) {
 double MeasureStart(int runs) {
   const TemporaryFolder folder;
   GiveConsent(folder.Path());
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) times.push_back(TimeStart(folder.Path()));
+  std::vector<double> times(runs);
+  for (double& time : times) time = TimeStart(folder.Path());
   return Percentile(std::move(times), 0.5);
 }
 

@@ -67,7 +67,8 @@ std::string ToIso8601(const LocalDateTime& time) {
 
 // date::parse computes with fields that it failed to read, so it is given only whole ones.
 bool HasShapeOfIso8601(std::string text) {
-  std::ranges::replace_if(text, [](char letter) { return letter >= '0' && letter <= '9'; }, '0');
+  std::ranges::replace_if(
+      text, [](char letter) { return letter >= '0' && letter <= '9'; }, '0');
   std::ranges::replace(text, '+', '-');
   constexpr std::string_view kLongestTime = "0000-00-00T00:00:00.0000000";
   constexpr std::string_view kOffset = "-00:00";

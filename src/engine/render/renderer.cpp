@@ -106,7 +106,8 @@ class Renderer::Passes {
   std::span<const Camera* const> SeenCameras(World& world) {
     _cameras.clear();
     for (const Camera* camera : world.System<LiveCameras>().all) {
-      _cameras.insert(std::ranges::upper_bound(_cameras, camera->order, {}, &Camera::order), camera);
+      _cameras.insert(std::ranges::upper_bound(_cameras, camera->order, {}, &Camera::order),
+                      camera);
     }
     std::size_t first = 0;
     for (std::size_t i = 0; i < _cameras.size(); ++i) {

@@ -19,8 +19,8 @@ class Renderer {
   // Draws a frame of the world's screen size, off screen.
   void Draw();
 
-  // Spends the frames that show no scene, such as a loading screen's, on getting every shader ready.
-  // It spares the first frame, and ends once a scene is drawn.
+  // Spends the frames that show no scene, such as a loading screen's, on getting every shader
+  // ready. It spares the first frame, and ends once a scene is drawn.
   void RehearseWhileLoading();
 
   // Copies the last frame into the window, with its lower left corner at `origin` in pixels, and

@@ -91,7 +91,8 @@ UiRenderer::UiRenderer(World& world, Renderer& renderer)
 void UiRenderer::Prepare() {
   if (_world.System<UiSystem>().Canvases().empty()) return _list.Clear();
   const IVec2 size = AtlasSizeFor(_world.ScreenSize());
-  if (!_atlas || glm::any(glm::lessThan(_atlas->GetTexture().Size(), size))) _atlas.emplace(_world, size);
+  if (!_atlas || glm::any(glm::lessThan(_atlas->GetTexture().Size(), size)))
+    _atlas.emplace(_world, size);
 
   Paint();
   if (_atlas->HasOverflowed()) {

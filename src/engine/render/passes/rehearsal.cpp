@@ -6,8 +6,9 @@ namespace {
 constexpr float kSize = 0.02f;  // Of the speck, in a view two units wide.
 
 Mesh Speck() {
-  return {.vertices = {{{0, 0, 0}, -kForward}, {kUp * kSize, -kForward}, {kRight * kSize, -kForward}},
-          .indices = {0, 1, 2}};
+  return {
+      .vertices = {{{0, 0, 0}, -kForward}, {kUp * kSize, -kForward}, {kRight * kSize, -kForward}},
+      .indices = {0, 1, 2}};
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class UiAtlas;
 // Draws smooth-edged primitives, given in one object's space, into a draw list.
 class UiPainter final : public DrawSink {
  public:
-  UiPainter(UiDrawList& list, UiAtlas& atlas, Vec2 screenSize) : _list(list), _atlas(atlas), _screenSize(screenSize) {}
+  UiPainter(UiDrawList& list, UiAtlas& atlas, Vec2 screenSize)
+      : _list(list), _atlas(atlas), _screenSize(screenSize) {}
 
   void SetCanvas(const Mat4& worldToScreen, float scaleFactor);
   void SetSpace(const Mat4& localToWorld);

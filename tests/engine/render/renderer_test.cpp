@@ -115,6 +115,16 @@ TEST_F(RendererTest, APhotoIsUprightAndCanBeReplaced) {
   EXPECT_THAT(SeenAt({0, 1.6f, 0}), LooksLike(kBlue));
 }
 
+TEST_F(RendererTest, APhotoShownSmallIsTheMeanOfItsPixels) {
+  Image photo({301, 200});
+  for (int y = 0; y < photo.Height(); ++y) {
+    for (int x = 0; x < photo.Width(); ++x) photo.At(x, y) = ToPixel((x + y) % 2 ? kRed : kBlue);
+  }
+  MeshRenderer& card = AddCard(kUp, kWhite);
+  card.material.texture = Texture(photo);
+  EXPECT_THAT(SeenAt(kUp), LooksLike(Color(0.5f, 0, 0.5f, 1)));
+}
+
 TEST_F(RendererTest, SceneryIsKeptAtRestAndLiveInMotionAndLooksTheSame) {
   world.CreateObject("Light").Add<Environment>().sky = Sky{kBlue, kWhite, kGreen};
   AddFloor();

@@ -10,8 +10,7 @@
 namespace smithereens {
 namespace {
 
-// A picture up to this many pixels is not shown much smaller, and a software driver stalls to
-// compile the shaders that mipmaps need.
+// A picture up to this many pixels is not shown much smaller, so it goes without mipmaps.
 constexpr int kThumbnailSide = 160;
 
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
@@ -73,6 +72,32 @@ Image ForUpload(const Image& image) {
   return std::move(ready).Premultiplied();
 }
 
+// The next smaller mipmap: each pixel is the mean of the four it covers, which is right for
+// premultiplied colours. An odd last row or column is left out, as a GPU may do.
+Image HalfSize(const Image& image) {
+  const IVec2 size = glm::max(image.Size() / 2, 1);
+  const IVec2 last = image.Size() - 1;
+  const auto mean = [](std::uint8_t p, std::uint8_t q, std::uint8_t r, std::uint8_t s) {
+    return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+  };
+  Image half(size);
+  for (int y = 0; y < size.y; ++y) {
+    const int top = std::min(2 * y, last.y);
+    const int bottom = std::min(2 * y + 1, last.y);
+    for (int x = 0; x < size.x; ++x) {
+      const int left = std::min(2 * x, last.x);
+      const int right = std::min(2 * x + 1, last.x);
+      const Pixel& a = image.At(left, top);
+      const Pixel& b = image.At(right, top);
+      const Pixel& c = image.At(left, bottom);
+      const Pixel& d = image.At(right, bottom);
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertex, std::string_view fragment) {
@@ -121,13 +146,18 @@ GlTexture::GlTexture(IVec2 size, PixelFormat format) : _size(size), _format(form
 }
 
 GlTexture::GlTexture(const Image& image) : _format(PixelFormat::Rgba) {
-  const Image ready = ForUpload(image);
-  _size = ready.Size();
+  Image level = ForUpload(image);
+  _size = level.Size();
   const int side = std::max(_size.x, _size.y);
   const int levels = side > kThumbnailSide ? std::bit_width<unsigned>(side) : 1;
   _id = NewTexture(_size, _format, levels);
-  Write({0, 0}, _size, ready.Pixels().data());
-  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  Write({0, 0}, _size, level.Pixels().data());
+  // Not glGenerateMipmap, for which a software driver compiles shaders for a tenth of a second.
+  for (int at = 1; at < levels; ++at) {
+    level = HalfSize(level);
+    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, level.Width(), level.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, level.Pixels().data());
+  }
 }
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }

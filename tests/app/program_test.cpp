@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "app/window_closer.h"
 #include "engine/render/assets.h"
 #include "support/virtual_screen.h"
 
@@ -123,6 +126,30 @@ TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
         signal));
     EXPECT_EQ(outcome.status, 0) << signal << outcome.errors;
   }
+}
+
+TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
+  using namespace std::chrono_literals;
+  const VirtualScreen screen({360, 640});
+  const fs::path save = here / "data/Saves/UserInventory.sav";
+  std::future<Outcome> game = std::async(std::launch::async, [&] {
+    return Run("timeout 60 smithereens --data-dir data");  // Over by then however the test goes.
+  });
+
+  // The first save files tell that the game is up; removing one shows that it is written again.
+  const auto waitFor = [&](const std::function<bool()>& condition) {
+    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
+      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(waitFor([&] { return fs::exists(save); })) << game.get().errors;
+  fs::remove(save);
+  ASSERT_TRUE(waitFor([] { return AskWindowToClose("Smithereens"); }));
+
+  const Outcome outcome = game.get();
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << outcome.errors;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "content/locations/stage.h"
+#include "content/locations/walkers.h"
 #include "core/helpers/enum_utility.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -115,6 +116,31 @@ TEST_F(LevelTest, AWalkerNeverRepeatsItsGoalNorWaitsInOneAndNeedsTwo) {
   lonely.map = {points.map[0]};
   game.Step();
   EXPECT_EQ(lonely.Current(), nullptr);
+}
+
+TEST_F(LevelTest, AWalkerWithFewerThanTwoPointsStaysWhereItIs) {
+  constexpr Vec3 kStart{0.5f, 0, 3.8f};
+  constexpr Vec3 kPoints[] = {{-2, 0, 4.5f}, {2, 0, 4.5f}};
+  game.Run("use location Forest");
+  const std::shared_ptr<const NavMesh> meadow = game.Find<NavMeshSurface>()->navMesh;
+  for (const std::size_t points : {0u, 1u, 2u}) {
+    SCOPED_TRACE(points);
+    SceneObject& paddock = game.Director().SceneContainer().Instantiate([&](SceneObject& root) {
+      root.SetName("Paddock");
+      auto& surface = root.Add<NavMeshSurface>();
+      surface.navMesh = meadow;
+      for (std::size_t i = 0; i < points; ++i) AddCrowdPoint(root, kPoints[i]);
+      AddWalker(surface, Walker::Duckling, kStart);
+    });
+    const Ref<CrowdmanMoveBehaviour> walker = paddock.FindInChildren<CrowdmanMoveBehaviour>();
+    ASSERT_EQ(walker->pointMap->map.size(), points);
+    game.Wait(3);
+    const bool walked = glm::distance(walker->Object().Position(), kStart) > 0.3f;
+    EXPECT_EQ(walked, points >= 2);
+    EXPECT_EQ(walker->pointMap->Current() != nullptr, points >= 2);
+    paddock.Destroy();
+    game.Step();
+  }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "progression/rewards/give_fly_reward_command.h"
 #include "puppet/death/death_commands.h"
 #include "puppet/death/death_pipeline.h"
+#include "services/analytics/level_events.h"
+#include "support/analytics_files.h"
 #include "support/puppet_test.h"
 #include "weapons/effects/hit_listener.h"
 
@@ -224,6 +226,25 @@ TEST_F(DormantFlowsTest, TenCoinsFlyAndEachPaysAWholeTenth) {
   EXPECT_TRUE(flight.IsDone());
   EXPECT_NO_THROW(flight.Result());
   EXPECT_THROW(game.Get<IGameRewardService>().GiveReward(GameResourceType{7}, 1), Error);
+}
+
+TEST_F(DormantFlowsTest, TheLevelEventsTellTheLevelPlayedHowItEndedAndHowLongItTook) {
+  game.Run("use location Space");
+  UserProfile& profile = Profile();
+  profile.SetStartLevelTime(profile.GetTimeNow());
+  game.Get<SendStartLevelEventCommand>().Execute("level_start", false);
+  game.Run("attack 30\nresume");
+  profile.SetLastLevelResult("win");
+  profile.SetLastLevelProgress(0.5f);
+  game.Get<SendFinishLevelEventCommand>().Execute("level_finish", true);
+
+  std::vector<std::string> events = DescribeAnalytics(game);
+  std::erase_if(events, [](const std::string& event) { return !event.starts_with("level_"); });
+  const std::string level = "level_number=4 level_count=1 level_random=false";
+  EXPECT_THAT(events,
+              testing::ElementsAre("level_start " + level,
+                                   testing::MatchesRegex("level_finish " + level +
+                                                         " result=win time=[5-9] progress=0.5")));
 }
 
 }  // namespace

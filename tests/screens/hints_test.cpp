@@ -42,6 +42,20 @@ TEST_F(HintsTest, OneHintShowsAtATimeUntilThePlayerPresses) {
   EXPECT_THAT(Shown(), ElementsAre(Tap));
 }
 
+TEST_F(HintsTest, EachKindOfWeaponShowsItsOwnHintAtOnceAndAgainAfterFiveIdleSeconds) {
+  const std::pair<const char*, InputTutorialId> kHints[] = {
+      {"Knife", Tap}, {"AK", Hold}, {"Sword", HoldAndSwipe}, {"Omnicator", Draw}, {"Tap", Tap}};
+  for (const auto& [weapon, hint] : kHints) {
+    SCOPED_TRACE(weapon);
+    game.Run(fmt::format("use weapon {}", weapon));
+    EXPECT_THAT(Shown(), ElementsAre(hint));
+    game.Run("tap 0.5 0.2\nwait 4.8");
+    EXPECT_THAT(Shown(), IsEmpty());
+    game.Wait(0.4);
+    EXPECT_THAT(Shown(), ElementsAre(hint));
+  }
+}
+
 TEST_F(HintsTest, AfterTheFirstDeathTheDrawButtonHasTheScreenForFiveSecondsOnce) {
   EXPECT_FALSE(DrawButtonBeckons());
   FinishAFight();

@@ -1,3 +1,4 @@
+#include "core/flow/ads_bootstraper.h"
 #include "core/profile/user_profile.h"
 #include "engine/base/error.h"
 #include "engine/platform/sdk/house_ad_sdk.h"
@@ -7,6 +8,8 @@
 #include "services/ads/ads_service.h"
 #include "services/ads/interstitial_provider.h"
 #include "services/ads/mediation/ads_loader.h"
+#include "services/consent/gdpr_module_config.h"
+#include "services/consent/services_runner.h"
 #include "support/services_test.h"
 
 namespace smithereens {
@@ -258,6 +261,35 @@ TEST_F(AdsTest, BeforeConsentNothingShowsUnlessInTestMode) {
   ShowRewarded();
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_FALSE(IsShowing());
+}
+
+// What a build with no consent flow would run: it starts nothing, and leaves advertising to the
+// infrastructure's own bootstrapper, which nothing in the shipped game places.
+class NoServicesRunner final : public IServicesRunner {
+ public:
+  void Run(bool, bool) override {}
+};
+
+TEST_F(AdsTest, WithoutAConsentFlowTheInfrastructuresBootstrapperStartsAndStopsAdvertising) {
+  const auto lines = [this](std::string_view text) { return std::ranges::count(log.lines, text); };
+  NoServicesRunner runner;
+  for (const bool placed : {false, true}) {
+    SCOPED_TRACE(placed);
+    const Subscription build = game.OnComposed.Subscribe([&](Container& app) {
+      app.Resolve<GdprModuleConfig>().gdprAndroidEnabled = false;
+      app.BindInstance<IServicesRunner>(runner);
+      if (placed) app.BindNewComponent<Infrastructure::AdsBootstraper>().Eager();
+    });
+    log.lines.clear();
+    StartWithTheGamesScene();
+    EXPECT_EQ(lines("Initialize Ads Service"), placed ? 1 : 0);
+    EXPECT_EQ(game.Get<IAdsService>().IsRewardedReady(), placed);
+    game.Run("start\nclick Draw\nwait 0.5\ndrag 0.3 0.6 0.7 0.3 0.5\nclick Go\nwait 3.5");
+    game.Run(placed ? "click CloseAd\nwait 0.5\nexpect weapon == DrawWeapon"
+                    : "wait 0.5\nexpect window == DrawWindow\nexpect weapon == Tap");
+    game.Shutdown();
+    EXPECT_EQ(lines("Dispose Ads Service"), placed ? 2 : 1);
+  }
 }
 
 }  // namespace

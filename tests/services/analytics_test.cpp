@@ -99,16 +99,21 @@ TEST_F(AnalyticsTest, AFullFileIsMovedAside) {
   EXPECT_EQ(std::filesystem::file_size(MetricsFile().concat(".1")), EventLog::kMaxFileSize - 10);
 }
 
-TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsLoggedOnce) {
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsLoggedOnceAndTheGamePlaysOn) {
   std::filesystem::create_directories(MetricsFile());
-  Start();
-  for (int batch = 0; batch < 3; ++batch) {
+  StartWithTheGamesScene();
+  game.Run("start");
+  for (int fight = 0; fight < 3; ++fight) {
     Track("event");
-    game.Wait(EventLog::kBatchTime + 1);
+    game.Run(fmt::format("attack 120\nresume\nwait {}", EventLog::kBatchTime + 1));
   }
+  game.Run("expect deaths == 3\nexpect input == true");
   EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("metrics.jsonl")));
+  std::vector<std::string> events = DescribeEvents("app_events.jsonl");
+  std::erase_if(events, [](const std::string& event) { return event != "event"; });
+  EXPECT_THAT(events, ElementsAre("event", "event", "event"));
   EXPECT_THAT(DescribeEvents("app_events.jsonl"),
-              ElementsAre("activate_app", "event", "event", "event"));
+              Contains("doll amount_dead=3 dead_weapon=Tap amount_revival=0"));
 }
 
 TEST_F(AnalyticsTest, NoKeyReachesTheLogOrAFile) {

@@ -37,6 +37,9 @@ void Key(HeadlessGame& game, const Arguments& line) {
   game.PressKey(static_cast<char>(std::toupper(key)));
 }
 
+// Closes the game as its window would be, and launches it again on the same data.
+void Relaunch(HeadlessGame& game, const Arguments&) { game.Restart(); }
+
 void Focus(HeadlessGame& game, const Arguments& line) {
   game.SetFocus(line.OneOf(0, {"on", "off"}) == 0);
 }
@@ -57,6 +60,7 @@ void Ads(HeadlessGame& game, const Arguments& line) {
 
 constexpr Command kCommands[] = {
     {"start", Start},
+    {"relaunch", Relaunch},
     {"wait S", Wait},
     {"tap X Y", Tap},
     {"drag X1 Y1 X2 Y2 S", Drag},

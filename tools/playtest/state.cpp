@@ -17,6 +17,9 @@
 #include "progression/money/money_service.h"
 #include "puppet/behaviours/movement.h"
 #include "puppet/behaviours/puppet_animator.h"
+#include "puppet/body/body_fragment.h"
+#include "puppet/body/body_segment.h"
+#include "puppet/body/puppet_body.h"
 #include "puppet/face/speech.h"
 #include "puppet/grabbing/puppet_hold.h"
 #include "puppet/lifecycle/puppet_root.h"
@@ -54,6 +57,15 @@ void ReadPlay(HeadlessGame& game, Json& state) {
   state["experience"] = game.Get<IExperienceService>().Experience();
 }
 
+// Broken off the body and not yet put back.
+int LooseShards(const PuppetRoot& puppet) {
+  int loose = 0;
+  for (const auto& segment : puppet.Body().segments) {
+    for (const auto& fragment : segment->fragments) loose += !fragment->IsAttached();
+  }
+  return loose;
+}
+
 void ReadPuppet(HeadlessGame& game, PuppetRoot& puppet, Json& state) {
   const SceneObject& object = puppet.Object();
   const auto* bubble = object.FindInChildren<SpeechBubble>();
@@ -65,8 +77,10 @@ void ReadPuppet(HeadlessGame& game, PuppetRoot& puppet, Json& state) {
   state["talking"] = bubble && bubble->IsActive();
   state["grabbed"] = object.FindInChildren<PuppetHoldListener>()->IsHolding();
   state["splat"] = flash && flash->viewGroup->alpha > 0;
+  state["shards"] = LooseShards(puppet);
   state["x"] = Rounded(hips.x);
   state["y"] = Rounded(hips.y);
+  state["z"] = Rounded(hips.z);
 }
 
 Json ReadState(HeadlessGame& game) {

@@ -37,7 +37,10 @@ TEST_P(CastTest, StandsIsKnockedOutByTheFingerAndRevivesWhole) {
   ExpectStanding();
   const std::vector<Vec3> whole = ShardPlaces();
 
-  game.Run("attack 20\nwait 0.2\nexpect deaths == 1");
+  const double began = game.GetWorld().Time();
+  game.Run("attack 20");
+  RecordProperty("seconds", fmt::format("{:.1f}", game.GetWorld().Time() - began));
+  game.Run("wait 0.2\nexpect deaths == 1");
   EXPECT_LT(ShardPlaces().size(), whole.size() / 4);
   EXPECT_TRUE(LooksKnockedOut());
 

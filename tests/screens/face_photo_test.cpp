@@ -80,8 +80,9 @@ class FacePhotoTest : public PuppetTest {
     std::ofstream(Pictures() / name, std::ios::binary) << bytes;
   }
 
+  // As a player finds its button: it comes with the second death of a run.
   void OpenWindow() {
-    game.Find<TakePhotoOpenButton>()->SetEnabled(true);
+    for (int fight = 0; fight < 2 && !Shows("Photo"); ++fight) game.Run("attack 60\nresume");
     game.Run("wait 0.3\nclick Photo\nwait 0.3");
   }
 

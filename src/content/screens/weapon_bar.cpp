@@ -33,10 +33,7 @@ class ItemRow final : public Component {
     auto& list = Object().Get<RectTransform>();
     const Vec2 size(end - kItemPitch + kItemBox.width + kItemBox.x, list.SizeDelta().y);
     if (list.SizeDelta() != size) list.SetSizeDelta(size);
-    indicator->Object().SetActive(indicator->Size() < 1);
   }
-
-  Ref<Scrollbar> indicator;
 };
 
 UiPart<ImageGraphic> AddPicture(const UiButton& cell, Sprite picture) {
@@ -171,7 +168,7 @@ ScrollList AddTray(UiNode bar, WeaponBarMediator& mediator) {
   scroll.scrollRect = list;
   scroll.scrollbar = AddScrollIndicator(list, {30, 1882, 1020, 16, Anchor::BottomEdge}, *list);
   scroll.slider = bar.Child("ScrollPosition").Add<Slider>();
-  list.content.Add<ItemRow>().indicator = scroll.scrollbar;
+  list.content.Add<ItemRow>();
   mediator.scroll = scroll;
   return list;
 }

@@ -7,6 +7,14 @@ namespace {
 
 constexpr float kIconMargin = 0.04f;  // Of the body, on each side.
 
+// Shows a list's indicator only while some of the list is out of view.
+class IndicatorWhileScrollable final : public Component {
+ public:
+  void LateUpdate() override { indicator->Object().SetActive(indicator->Size() < 1); }
+
+  Ref<Scrollbar> indicator;
+};
+
 }  // namespace
 
 Sprite IconSprite(std::string_view name) { return Sprite(fmt::format("icons/{}.svg", name)); }
@@ -139,6 +147,7 @@ UiPart<Scrollbar> AddScrollIndicator(UiNode parent, UiBox box, ScrollView& list)
   scrollbar.axis = list.axis;
   scrollbar.handle = AddImage(track, "Handle", box.Inset(0), Skins::Flat({kWhite}, kFullyRound));
   list.scrollbar = scrollbar;
+  list.Object().Add<IndicatorWhileScrollable>().indicator = scrollbar;
   return {track, scrollbar};
 }
 

@@ -66,7 +66,7 @@ struct ScrollList : UiPart<ScrollView> {
 };
 ScrollList AddScrollList(UiNode parent, std::string name, UiBox box, UiAxis axis, float length);
 
-// Shows where the list stands.
+// Shows where the list stands, while some of it is out of view.
 UiPart<Scrollbar> AddScrollIndicator(UiNode parent, UiBox box, ScrollView& list);
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include "content/ui/kit.h"
 
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_probe.h"
 #include "support/world_test.h"
 
@@ -40,6 +41,23 @@ TEST_F(UiKit, ASmallButtonIsAsEasyToHitAsALargeOne) {
   });
   EXPECT_EQ(FindClickReceiver(world, {270 + 32, 480 - 32}), window.FindChild("Small"));
   EXPECT_EQ(FindClickReceiver(world, {270 + 34, 480}), nullptr);
+}
+
+TEST_F(UiKit, AListShowsWhereItStandsOnlyWhileSomeOfItIsOutOfView) {
+  SceneObject& window = world.Instantiate([](SceneObject& root) {
+    const UiNode screen = SetUpCanvas(root, CanvasOrder::Window);
+    const ScrollList list =
+        AddScrollList(screen, "List", {40, 200, 1000, 1200}, UiAxis::Vertical, 900);
+    AddScrollIndicator(list, {1030, 200, 10, 1200, Anchor::RightEdge}, *list);
+  });
+  const SceneObject& indicator = *window.FindChild("ScrollIndicator");
+  auto& content = window.FindChild("Content")->Get<RectTransform>();
+  Frames(2);
+  EXPECT_FALSE(indicator.IsActiveSelf());
+
+  content.SetSizeDelta({content.SizeDelta().x, 2000});
+  Frames(2);
+  EXPECT_TRUE(indicator.IsActiveSelf());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void PickerController::OnPressShowPicker() {
   Abandon();
   _pick = _imagePicker->Completed.Subscribe(
       [this](const std::filesystem::path& path) { _loading = StartRoutine(Load(path)); });
-  _imagePicker->Show("PICK A PHOTO");
+  _imagePicker->Show("Select Image");
 }
 
 void PickerController::Abandon() {

@@ -21,6 +21,13 @@ bool IsNamedLikeAPhoto(const std::filesystem::path& file) {
   return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".webp";
 }
 
+// The picker sets the title it is given in capitals, as the game's own screens set theirs.
+std::string InCapitals(std::string_view text) {
+  std::string capitals(text);
+  for (char& letter : capitals) letter = std::toupper(static_cast<unsigned char>(letter));
+  return capitals;
+}
+
 }  // namespace
 
 void FolderPhotoPicker::Show(std::string_view title) {
@@ -28,7 +35,7 @@ void FolderPhotoPicker::Show(std::string_view title) {
 
   World& screen = _overlay.Open({*this, [this] { Report(); }});
   auto& grid = screen.Instantiate(_look.screen).Get<PhotoGrid>();
-  grid.title->SetText(title);
+  grid.title->SetText(InCapitals(title));
   grid.Listen(grid.closeButton->OnClick, [this] { _overlay.Close(); });
   grid.Listen(grid.OnPick, [this](const auto& file) { Pick(file); });
   grid.Listen(_overlay.OnFileDropped, [this](const auto& file) { Pick(file); });

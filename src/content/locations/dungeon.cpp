@@ -61,9 +61,10 @@ Shape Archway() {
     arch += stone(size).At(kOut, 0, -0.1f).Turned(0, 0, 10 + i * 20.f);
   }
   for (int i = 0; i < 10; ++i) {
-    const float width = i / 2 % 2 ? 0.4f : 0.52f;
+    const int course = i / 2;  // A stone either side of each.
+    const float width = course % 2 ? 0.4f : 0.52f;
     const float x = (kGateRadius - 0.04f + width / 2) * (i % 2 ? 1 : -1);
-    arch += stone({width, 0.53f, 0.44f}).At(x, -0.275f - i / 2 * 0.55f, -0.1f);
+    arch += stone({width, 0.53f, 0.44f}).At(x, -0.275f - 0.55f * course, -0.1f);
   }
   return arch;
 }

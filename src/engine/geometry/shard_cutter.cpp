@@ -150,6 +150,7 @@ std::size_t ShardCutter::CellOf(Vec3 point) const {
 void ShardCutter::CutShape(const Shape& shape, const Filling* filling) {
   const std::vector<Vertex>& vertices = shape.Geometry().vertices;
   std::vector<std::size_t> cells;
+  cells.reserve(vertices.size());
   for (const Vertex& vertex : vertices) cells.push_back(CellOf(vertex.position));
   _emitted.assign(vertices.size(), -1);
 

@@ -1,5 +1,7 @@
 #include "progression/characters/crowd.h"
 
+#include <algorithm>
+
 #include "engine/navigation/nav_mesh_agent.h"
 
 namespace smithereens {

@@ -1,5 +1,7 @@
 #include "content/characters/face/face.h"
 
+#include <algorithm>
+
 #include "content/characters/face/expressions.h"
 #include "engine/animation/animator.h"
 #include "engine/render/drawable.h"

@@ -114,5 +114,7 @@ void Display::Close() {
 // Read by LeakSanitizer, where a build has it. The system's message bus library, which SDL starts,
 // keeps a buffer until the process ends that nothing can free; a program's error output stays its
 // own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names are the sanitizer's own.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

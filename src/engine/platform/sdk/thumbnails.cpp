@@ -1,6 +1,7 @@
 #include "engine/platform/sdk/thumbnails.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace smithereens {
 namespace {

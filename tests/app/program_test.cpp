@@ -3,10 +3,13 @@
 
 #include <future>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 
 #include "app/window_closer.h"
 #include "engine/render/assets.h"
+#include "screens/photos/crop_photo_data.h"
+#include "screens/photos/stored_photo.h"
 #include "support/virtual_screen.h"
 
 namespace smithereens {
@@ -51,6 +54,72 @@ class ProgramTest : public testing::Test {
   const fs::path here = folder.Path();
   const fs::path programs = Assets().Folder().parent_path();
   DiskFileSystem files;
+};
+
+// Kills a game that saves in data/, each time at a random moment, and checks what the next start
+// finds. SMITHEREENS_KILLS says how many kills, 10 by default.
+class KillTest : public ProgramTest {
+ protected:
+  // A full set of photos, to make the writes long, and every record made by a game that has begun.
+  void SetUp() override {
+    ProgramTest::SetUp();
+    CropPhotoData photos;
+    for (int photo = 0; photo < CropPhotoData::kMaxCount; ++photo) {
+      const Image picture(StoredPhoto::kSize, {40, 90, static_cast<std::uint8_t>(30 * photo), 255});
+      photos.SavePhoto(StoredPhoto::Encode(picture), StoredPhoto::kSize.x, StoredPhoto::kSize.y);
+    }
+    files.CreateFolder(here / "data/Saves");
+    files.Write(here / "data/Saves/CropPhotoData.sav", photos.SerializeData());
+    files.Write(here / "begin.play", "start\nwait 1\n");
+    ASSERT_EQ(Run("smithereens-playtest --data-dir data begin.play").status, 0);
+    wholeSet = Records().size();
+  }
+
+  // `killing` starts the game in the background as $game and kills it after `{}` seconds, a random
+  // number up to `longest`. `checking` starts it again and lets it end by itself.
+  void Kill(std::string_view killing, double longest, std::string_view checking) {
+    const char* wanted = std::getenv("SMITHEREENS_KILLS");
+    const int kills = wanted ? std::stoi(wanted) : 10;
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    int caughtWriting = 0;
+    for (int kill = 1, tries = 1; kill <= kills; ++tries) {
+      SCOPED_TRACE(fmt::format("kill {}", kill));
+      ASSERT_LE(tries, 2 * kills) << "The game mostly ends before it is killed";
+      const double delay = std::uniform_real_distribution(0.0, longest)(random);
+      const Outcome killed =
+          Run(fmt::format(fmt::runtime(fmt::format("{}; wait $game; echo $?", killing)), delay));
+      ASSERT_THAT(killed.output, testing::AnyOf("137\n", "0\n")) << killed.errors;
+      ASSERT_THAT(killed.errors, testing::Not(HasSubstr("error:")));
+      kill += killed.output == "137\n";  // Otherwise it ended before the kill.
+
+      const std::vector<fs::path> records = Records();
+      ASSERT_EQ(records.size(), wholeSet);
+      for (const fs::path& file : records) {
+        const auto record = nlohmann::json::parse(files.Read(file), nullptr, false);
+        ASSERT_TRUE(record.is_object() && record.contains("$type")) << file;
+      }
+      caughtWriting += std::ranges::any_of(files.List(here / "data/Saves"), [](auto& entry) {
+        return entry.path.extension() == ".tmp";
+      });
+
+      const Outcome next = Run(checking);
+      ASSERT_EQ(next.status, 0) << next.errors;
+      ASSERT_THAT(next.errors, testing::Not(HasSubstr("error:")));
+    }
+    std::printf("%d kills, %d of them with a file half written\n", kills, caughtWriting);
+  }
+
+  // Each file in data/Saves, which holds nothing that is set aside as unreadable.
+  std::vector<fs::path> Records() {
+    std::vector<fs::path> records;
+    for (const FileEntry& entry : files.List(here / "data/Saves")) {
+      EXPECT_THAT(entry.path.string(), testing::Not(HasSubstr("unreadable")));
+      if (entry.path.extension() == ".sav") records.push_back(entry.path);
+    }
+    return records;
+  }
+
+  std::size_t wholeSet = 0;
 };
 
 TEST_F(ProgramTest, BadInputGivesOneLineAndAFailure) {
@@ -150,6 +219,24 @@ TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << outcome.errors;
+}
+
+// The playtest saves at every loss of focus, and so does little else here.
+TEST_F(KillTest, APlaytestKilledWhileSavingLeavesEveryRecordWhole) {
+  std::string saving = "start\n";
+  for (int round = 0; round < 500; ++round) saving += "use coins 7\nfocus off\nfocus on\n";
+  files.Write(here / "saving.play", saving);
+  files.Write(here / "check.play", "wait 0.5\nfocus off\n");
+  Kill("smithereens-playtest --data-dir data saving.play & game=$!; sleep {:.3f}; kill -KILL $game",
+       1.5, "smithereens-playtest --data-dir data check.play");
+}
+
+// The window saves as it closes on a signal, and is killed within the time that this takes.
+TEST_F(KillTest, AGameKilledWhileSavingOnItsWayOutLeavesEveryRecordWhole) {
+  const VirtualScreen screen({360, 640});
+  const std::string_view start = "smithereens --data-dir data & game=$!; sleep 0.5";
+  Kill(fmt::format("{}; kill -TERM $game; sleep {{:.3f}}; kill -KILL $game 2>/dev/null", start),
+       0.05, fmt::format("{}; kill -TERM $game; wait $game", start));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ constexpr Command kCommands[] = {
     {"click NAME", Click},
     {"focus on|off", Focus},
     {"ads ok|none|fail", Ads},
-    {"use weapon|character|location ID", Use},
+    {"use weapon|character|location|coins ID", Use},
     {"attack S", Attack},
     {"fight S", Fight},
     {"resume", Resume},

@@ -13,6 +13,7 @@
 #include "playtest/script.h"
 #include "progression/characters/character_manager.h"
 #include "progression/locations/location_manager.h"
+#include "progression/money/money_service.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "weapons/cameras/camera_services.h"
 #include "weapons/catalogue/weapon_services.h"
@@ -94,6 +95,11 @@ void UseLocation(HeadlessGame& game, LocationId id) {
   game.WaitUntil([&] { return !ofOldScene && HudTakesInput(game); }, kPatience, "the new location");
 }
 
+void AddCoins(HeadlessGame& game, double coins) {
+  if (coins < 0 || coins > 1e9) throw Error("{} is not between 0 and 1e9", coins);
+  game.Get<IMoneyService>().AddMoney(static_cast<int>(coins));
+}
+
 }  // namespace
 
 bool IsInGame(HeadlessGame& game) { return game.Director().SceneName() == kGameScene; }
@@ -112,12 +118,13 @@ void Start(HeadlessGame& game, const Arguments&) {
 }
 
 void Use(HeadlessGame& game, const Arguments& line) {
-  const std::size_t kind = line.OneOf(0, {"weapon", "character", "location"});
+  const std::size_t kind = line.OneOf(0, {"weapon", "character", "location", "coins"});
   if (!IsInGame(game)) throw Error("The game has not started");
   const std::string& name = line.Word(1);
   if (kind == 0) UseWeapon(game, ParseId<WeaponId>(name));
   if (kind == 1) UseCharacter(game, ParseId<CharacterId>(name));
   if (kind == 2) UseLocation(game, ParseId<LocationId>(name));
+  if (kind == 3) AddCoins(game, line.Number(1));
   game.Step(2);  // The old objects go, and the new ones start.
 }
 

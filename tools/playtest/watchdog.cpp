@@ -54,7 +54,7 @@ void Watchdog::Check() {
 
   // As stored, since the money service would show a debt as 0.
   const double coins = _game.Get<UserProfile>().GetItemCount("Coins");
-  if (coins < 0) throw Error("The player has {} coins", coins);
+  if (!(coins >= 0)) throw Error("The player has {} coins", coins);
   const float health = _game.Get<IPuppetHealth>().Health();
   if (!(health >= 0 && health <= 1)) throw Error("The puppet's health is {}", health);
   CheckReach();

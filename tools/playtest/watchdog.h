@@ -9,7 +9,8 @@ namespace smithereens {
 class HeadlessGame;
 
 // While it lives, a frame throws if it leaves the game in a state that no play may lead to: a pose
-// that is not a number, negative coins, or a part of the puppet that stays off the screen.
+// or a health that is not a number, coins that are negative or not a number, or a part of the
+// puppet that stays off the screen.
 class Watchdog {
  public:
   explicit Watchdog(HeadlessGame& game);

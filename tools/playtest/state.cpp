@@ -11,6 +11,7 @@
 #include "playtest/headless_game.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
+#include "playtest/watchdog.h"
 #include "progression/characters/character_manager.h"
 #include "progression/experience/experience_service.h"
 #include "progression/locations/location_manager.h"
@@ -78,6 +79,7 @@ void ReadPuppet(HeadlessGame& game, PuppetRoot& puppet, Json& state) {
   state["grabbed"] = object.FindInChildren<PuppetHoldListener>()->IsHolding();
   state["splat"] = flash && flash->viewGroup->alpha > 0;
   state["shards"] = LooseShards(puppet);
+  state["reach"] = !FindFragmentOutOfReach(game);
   state["x"] = Rounded(hips.x);
   state["y"] = Rounded(hips.y);
   state["z"] = Rounded(hips.z);

@@ -23,7 +23,8 @@ void CheckPose(const SceneObject& object) {
               object.Parent() ? object.Parent()->Name() : "the scene");
 }
 
-// One that is still to be broken off, but that no finger could touch.
+}  // namespace
+
 const BodyFragment* FindFragmentOutOfReach(HeadlessGame& game) {
   const PuppetBody* body = game.Get<IPuppetInfo>().PuppetBody();
   if (!body) return nullptr;
@@ -38,8 +39,6 @@ const BodyFragment* FindFragmentOutOfReach(HeadlessGame& game) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 Watchdog::Watchdog(HeadlessGame& game)
     : _game(game), _watching(game.AfterFrame.Subscribe([this] { Check(); })) {}

@@ -37,6 +37,11 @@ RigLayout LayOutRig(const Proportions& p) {
     const Vec3 shoulder(side * p.shoulderWidth, p.NeckHeight() - p.shoulderDrop, 0);
     const Vec3 elbow = hang(upper, Chest, shoulder, p.upperArm, p.upperArm.radius / 2);
     hang(lower, upper, elbow, p.forearm, 0.18f);
+    if (p.forearmTurn <= 0) return;
+    RigPart& forearm = rig[static_cast<std::size_t>(lower)];
+    forearm.center = elbow + Vec3(side * p.forearmTurn / 2, -p.forearm.length, 0);
+    forearm.height = p.forearmTurn + 2 * forearm.radius;
+    forearm.axis = 0;
   };
   const auto leg = [&](BodyPart upper, BodyPart lower, BodyPart foot, float side) {
     const Vec3 hip(side * p.stance, p.HipHeight(), 0);

@@ -37,6 +37,11 @@ struct Proportions {
   float armSpread = 14;
   float elbowFlare = 1;  // The share of an outward bend that its elbows follow.
 
+  // How far out to the side a forearm turns at its end, as a saguaro's does; 0 for one that hangs.
+  // Such a forearm's capsule lies across, at the height of the palm, so that what the cage stops
+  // is what the player sees.
+  float forearmTurn = 0;
+
   float HipHeight() const { return ankleHeight + shin.length + thigh.length; }
   float WaistHeight() const { return HipHeight() + pelvis.length; }
   float NeckHeight() const { return WaistHeight() + chest.length; }
@@ -55,7 +60,7 @@ struct RigPart {
   Vec3 center;
   float radius;
   float height;  // End to end.
-  int axis;      // 1 along Y; 2 along Z, for the feet.
+  int axis;      // 1 along Y; 0 along X, for a forearm that turns; 2 along Z, for the feet.
 };
 
 // Indexed by BodyPart.

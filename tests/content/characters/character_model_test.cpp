@@ -80,6 +80,35 @@ TEST_F(CharacterModelTest, EveryCharacterIsSoundAndWithinItsBudget) {
   }
 }
 
+// How far the point is outside the capsule of the part, in the rest pose.
+float DistanceOutside(const RigPart& part, Vec3 point) {
+  point -= part.center;
+  const float reach = std::max(0.f, part.height / 2 - part.radius);
+  point[part.axis] -= std::clamp(point[part.axis], -reach, reach);
+  return glm::length(point) - part.radius;
+}
+
+// The cage that keeps the puppet in view stops its capsules, so an arm that stood far out of them,
+// such as a forearm that turns out to the side, could reach through it and off the screen.
+TEST_F(CharacterModelTest, EveryShardOfAnArmLiesInItsCapsules) {
+  using enum BodyPart;
+  for (const CharacterId id : EnumUtility::GetValues<CharacterId>()) {
+    SCOPED_TRACE(EnumUtility::GetName(id));
+    Build(id);
+    const RigLayout rig = LayOutRig(model.proportions);
+    for (const BodyPart arm : {LeftUpperArm, LeftLowerArm, RightUpperArm, RightLowerArm}) {
+      for (const SceneObject* shard : ShardsOf(*model.segments[static_cast<std::size_t>(arm)])) {
+        float outside = INFINITY;
+        for (const RigPart& part : rig) {
+          outside = std::min(outside, DistanceOutside(part, shard->Position()));
+        }
+        EXPECT_LT(outside, 0.1f) << shard->Parent()->Parent()->Name() << " " << shard->Name();
+      }
+    }
+    world.DestroyScene();
+  }
+}
+
 TEST_F(CharacterModelTest, ASecondModelSharesTheFirstOnesMeshes) {
   const SharedMesh first = Build(CharacterId::Bunny).FindInChildren<MeshRenderer>()->mesh;
   world.DestroyScene();

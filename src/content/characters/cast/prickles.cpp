@@ -50,7 +50,8 @@ CharacterDescription DescribePrickles() {
                                           .forearm = {0.3f, 0.15f},
                                           .head = {0.52f, 0.6f},
                                           .armSpread = 44,
-                                          .elbowFlare = 0.3f};
+                                          .elbowFlare = 0.3f,
+                                          .forearmTurn = 0.44f};
 
   c.head.skin = Ribbed(Bulb(
       {{0, -0.74f}, {0.42f, -0.62f}, {0.56f, -0.25f}, {0.56f, 0.2f}, {0.38f, 0.6f}, {0, 0.75f}}, 1,
@@ -93,8 +94,8 @@ CharacterDescription DescribePrickles() {
 
   // The forearm turns up at its end, as a saguaro's does.
   c.arm.upper.skin = Sausage(p.upperArm, 0.145f, kFlesh);
-  const Path elbow =
-      SmoothPath({{0, 0, 0}, {0.02f, -0.16f, 0}, {0.18f, -0.28f, 0}, {0.44f, -0.25f, 0}}, 2);
+  const Path elbow = SmoothPath(
+      {{0, 0, 0}, {0.02f, -0.16f, 0}, {0.18f, -0.28f, 0}, {p.forearmTurn, -0.25f, 0}}, 2);
   c.arm.lower.skin = Tube(elbow, 0.145f, 0.175f).Painted(kFlesh);
   c.skeleton.forearm = Shape{Tube(elbow, 0.036f), Ball(0.048f).At(elbow.back() + kUp * 0.03f),
                              Ball(0.048f).At(elbow.back() - kUp * 0.03f)}

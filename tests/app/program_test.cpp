@@ -75,19 +75,19 @@ class KillTest : public ProgramTest {
     wholeSet = Records().size();
   }
 
-  // `killing` starts the game in the background as $game and kills it after `{}` seconds, a random
-  // number up to `longest`. `checking` starts it again and lets it end by itself.
+  // `killing` starts the game, kills it after `{}` seconds, a random number up to `longest`, and
+  // prints its exit status. `checking` starts it again and lets it end by itself.
   void Kill(std::string_view killing, double longest, std::string_view checking) {
     const char* wanted = std::getenv("SMITHEREENS_KILLS");
     const int kills = wanted ? std::stoi(wanted) : 10;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     int caughtWriting = 0;
-    for (int kill = 1, tries = 1; kill <= kills; ++tries) {
+    int tries = 1;
+    for (int kill = 1; kill <= kills; ++tries) {
       SCOPED_TRACE(fmt::format("kill {}", kill));
       ASSERT_LE(tries, 2 * kills) << "The game mostly ends before it is killed";
       const double delay = std::uniform_real_distribution(0.0, longest)(random);
-      const Outcome killed =
-          Run(fmt::format(fmt::runtime(fmt::format("{}; wait $game; echo $?", killing)), delay));
+      const Outcome killed = Run(fmt::format(fmt::runtime(killing), delay));
       ASSERT_THAT(killed.output, testing::AnyOf("137\n", "0\n")) << killed.errors;
       ASSERT_THAT(killed.errors, testing::Not(HasSubstr("error:")));
       kill += killed.output == "137\n";  // Otherwise it ended before the kill.
@@ -106,7 +106,8 @@ class KillTest : public ProgramTest {
       ASSERT_EQ(next.status, 0) << next.errors;
       ASSERT_THAT(next.errors, testing::Not(HasSubstr("error:")));
     }
-    std::printf("%d kills, %d of them with a file half written\n", kills, caughtWriting);
+    std::printf("%d kills in %d tries, %d of them with a file half written\n", kills, tries - 1,
+                caughtWriting);
   }
 
   // Each file in data/Saves, which holds nothing that is set aside as unreadable.
@@ -227,16 +228,22 @@ TEST_F(KillTest, APlaytestKilledWhileSavingLeavesEveryRecordWhole) {
   for (int round = 0; round < 500; ++round) saving += "use coins 7\nfocus off\nfocus on\n";
   files.Write(here / "saving.play", saving);
   files.Write(here / "check.play", "wait 0.5\nfocus off\n");
-  Kill("smithereens-playtest --data-dir data saving.play & game=$!; sleep {:.3f}; kill -KILL $game",
-       1.5, "smithereens-playtest --data-dir data check.play");
+  Kill(
+      "smithereens-playtest --data-dir data saving.play & game=$!; sleep {:.3f}; "
+      "kill -KILL $game; wait $game; echo $?",
+      1.5, "smithereens-playtest --data-dir data check.play");
 }
 
-// The window saves as it closes on a signal, and is killed within the time that this takes.
+// The window saves as it closes on a signal, and is killed within the time that this takes. Its
+// log tells when it is up.
 TEST_F(KillTest, AGameKilledWhileSavingOnItsWayOutLeavesEveryRecordWhole) {
   const VirtualScreen screen({360, 640});
-  const std::string_view start = "smithereens --data-dir data & game=$!; sleep 0.5";
-  Kill(fmt::format("{}; kill -TERM $game; sleep {{:.3f}}; kill -KILL $game 2>/dev/null", start),
-       0.05, fmt::format("{}; kill -TERM $game; wait $game", start));
+  const std::string start =
+      "smithereens --data-dir data 2>game.err & game=$!; for i in $(seq 600); do "
+      "grep -q 'Setup Finished' game.err && break; kill -0 $game || break; sleep 0.05; done; "
+      "sleep 0.3; kill -TERM $game; ";
+  Kill(start + "sleep {:.3f}; kill -KILL $game 2>/dev/null; wait $game; echo $?; cat game.err >&2",
+       0.05, start + "wait $game; status=$?; cat game.err >&2; exit $status");
 }
 
 }  // namespace

@@ -183,6 +183,9 @@ TEST_F(BehaviourTest, LiftedByAnyLimbItHangsWithinTheBorderThenWalksBack) {
     game.Get<IExtendedPuppetHitListener>().AddCount(1);
     Grab(bone);
     ASSERT_TRUE(held);
+    // Lifted first: back at a stop to the side, an arm may already reach beyond the border.
+    game.MoveTo({0.5f, 0.2f});
+    game.Wait(0.5);
     game.MoveTo({0.99f, 0.2f});
     for (int frame = 0; frame < 80; ++frame) {
       game.Step();

@@ -58,7 +58,7 @@ TEST_F(GuillotineTest, AHeldKeyRunsOneSequenceAndThePuppetWalksOffWhole) {
 
   game.Wait(2.9);
   game.GetWorld().System<Input>().PostKey('G', false);
-  EXPECT_GT(glm::distance(Head(), onBlock), 0.6f) << "the head rolls";
+  EXPECT_GT(glm::distance(Head(), onBlock), 0.5f) << "the head rolls, as far as the wall lets it";
   EXPECT_TRUE(Machine().IsRunning());
   EXPECT_FALSE(game.Find<SpeechBubble>(Search::IncludeInactive)->IsActive());
   game.Wait(0.1);

@@ -9,14 +9,12 @@
 #include "engine/scene/world.h"
 #include "progression/levels/game_level.h"
 #include "puppet/commands/road.h"
+#include "puppet/grabbing/hold_config.h"
 #include "weapons/cameras/camera_rig.h"
 #include "weapons/ranged/impacts.h"
 
 namespace smithereens {
 namespace {
-
-constexpr Vec3 kEye{0, 3.4f, -9.75f};
-constexpr Vec3 kFocus{0, 1.8f, 0};
 
 // Near enough to the middle that no limb hides behind the HUD's side buttons.
 constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.65f, 0, 0.85f}, {0.65f, 0, 0.85f}};
@@ -24,8 +22,10 @@ constexpr Vec3 kStops[] = {{0, 0, 0}, {-0.65f, 0, 0.85f}, {0.65f, 0, 0.85f}};
 constexpr float kThickness = 4;  // Of every wall: nothing is flung through that much in one step.
 constexpr float kFar = 30;
 
-void AddBlock(SceneObject& root, std::string name, int layer, Bounds bounds) {
+// A box of the bounds, turned about their centre.
+void AddBlock(SceneObject& root, std::string name, int layer, Bounds bounds, Quat rotation = {}) {
   SceneObject& block = root.AddChild(std::move(name), bounds.Center());
+  block.SetLocalRotation(rotation);
   block.SetLayer(layer);
   block.Add<BoxCollider>().size = bounds.Size();
 }
@@ -34,6 +34,29 @@ void AddSolids(SceneObject& root) {
   AddBlock(root, "Floor", LayerUtility::Default(), {{-kFar, -kThickness, -kFar}, {kFar, 0, kFar}});
   AddBlock(root, "Backstop", LayerUtility::Default(),
            {{-kFar, 0, kBackWall}, {kFar, kFar, kBackWall + kThickness}});
+}
+
+// More than any look stands out of its capsule, so that what the cage holds is all on the screen.
+constexpr float kViewMargin = 0.4f;
+
+// The half-width of the narrowest view a unit ahead of the camera.
+float ViewSlope() { return std::tan(glm::radians(kFieldOfView) / 2) * kNarrowestAspect; }
+
+// How far from the middle a leaning wall stands on the plane at this depth ahead of the camera.
+float LeaningWallAt(float depth) {
+  return depth * ViewSlope() - kViewMargin * std::hypot(1.f, ViewSlope());
+}
+
+// Leans the front of a side wall in with the edge of the narrowest view, kViewMargin inside it.
+// Behind the arena's middle the view is wider than the arena, and the upright wall stands inside.
+void AddLeaningWall(SceneObject& root, float side) {
+  const Vec3 outward = LookRotation(kFocus - kEye) * Normalize(Vec3(side, 0, -ViewSlope()));
+  const Vec3 corner{side * kArena.max.x, kArena.Center().y, kArena.min.z};
+  const Vec3 onEdge = corner - outward * (glm::dot(outward, corner - kEye) + kViewMargin);
+  const Vec3 center = onEdge + outward * (kThickness / 2);
+  const Vec3 half{kThickness / 2, kFar, kFar};
+  AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), {center - half, center + half},
+           FromToRotation(kRight, outward));
 }
 
 // Stops the puppet alone: taps and ammunition pass through.
@@ -48,14 +71,17 @@ void AddCage(SceneObject& root) {
     low.max[axis] = kArena.min[axis];
     AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), low);
   }
+  for (const float side : {-1.f, 1.f}) AddLeaningWall(root, side);
 }
 
-// Far enough inside the walls that a held head does not squeeze into them.
+// Far enough inside the walls, where the finger meets the world, that a held head does not squeeze
+// into them.
 LevelBorder& AddBorder(SceneObject& root) {
   constexpr float kMargin = 0.6f;
+  const float wall = std::min(kArena.max.x, LeaningWallAt(HoldConfig{}.DistanceFromCamera()));
   auto& border = root.Add<LevelBorder>();
-  border.xMin = kArena.min.x + kMargin;
-  border.xMax = kArena.max.x - kMargin;
+  border.xMin = -wall + kMargin;
+  border.xMax = wall - kMargin;
   border.yMin = kArena.min.y + kMargin;
   border.yMax = kArena.max.y - 2 * kMargin;
   return border;
@@ -90,12 +116,12 @@ PuppetSpawnPoint& AddSpawnPoint(SceneObject& root) {
   return spawn;
 }
 
-// The whole arena is in view, so the camera's target stands still and so does the camera.
+// All the puppet can reach is in view, so the camera's target stands still and so does the camera.
 void AddCamera(SceneObject& root) {
   auto& setup = root.AddChild("CameraSetup").Add<CameraSetup>();
   setup.position = kEye;
   setup.rotation = ToEuler(LookRotation(kFocus - kEye));
-  setup.fieldOfView = 40;
+  setup.fieldOfView = kFieldOfView;
   setup.minPositionY = setup.maxPositionY = kEye.y;
 
   SceneObject& target = root.AddChild("CameraTarget", kFocus);

@@ -18,6 +18,13 @@ inline constexpr float kBackWall = 3.3f;
 // The puppet never leaves this box, so scenery that stands within it must be flat.
 inline constexpr Bounds kArena{{-1.85f, 0, -1.35f}, {1.85f, 5.4f, 1.75f}};
 
+// Where the main camera rests, and the narrowest screen it is made for: a narrower one shows more
+// above and below, not less at the sides.
+inline constexpr Vec3 kEye{0, 3.4f, -9.75f};
+inline constexpr Vec3 kFocus{0, 1.8f, 0};
+inline constexpr float kFieldOfView = 40;
+inline constexpr float kNarrowestAspect = 9.f / 16;
+
 enum class Setting { Indoors, Outdoors };
 
 // Makes the root a level: floor, unseen walls, border, road, spawn point and camera.

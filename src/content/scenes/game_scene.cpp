@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/effects/effects.h"
+#include "content/locations/stage.h"
 #include "core/helpers/layers.h"
 #include "core/windows/base_window.h"
 #include "engine/animation/virtual_camera.h"
@@ -15,15 +16,11 @@ namespace smithereens {
 
 namespace {
 
-constexpr float kFieldOfView = 40;
-constexpr float kArenaAspect = 9.f / 16;  // The narrowest view that takes in the whole arena.
 constexpr LayerMask kWeaponLayer = LayerMask::Of(LayerUtility::Weapon());
 constexpr LayerMask kUiLayer = LayerMask::Of(LayerUtility::UI());
 
 // Where the view rests until a level says otherwise.
 SceneObject& AddViewpoint(SceneObject& scene, std::string name) {
-  constexpr Vec3 kEye{0, 3.4f, -9.75f};
-  constexpr Vec3 kFocus{0, 1.8f, 0};
   SceneObject& object = scene.AddChild(std::move(name), kEye);
   object.SetLocalRotation(LookRotation(kFocus - kEye));
   return object;
@@ -32,7 +29,7 @@ SceneObject& AddViewpoint(SceneObject& scene, std::string name) {
 Camera& AddMainCamera(SceneObject& scene) {
   auto& camera = AddViewpoint(scene, "MainCamera").Add<Camera>();
   camera.fieldOfView = kFieldOfView;
-  camera.leastAspect = kArenaAspect;
+  camera.leastAspect = kNarrowestAspect;
   camera.cullingMask = ~(kWeaponLayer | kUiLayer);
   return camera;
 }
@@ -41,7 +38,7 @@ Camera& AddMainCamera(SceneObject& scene) {
 Camera& AddWeaponCamera(Camera& main) {
   auto& camera = main.Object().AddChild("WeaponCamera").Add<Camera>();
   camera.fieldOfView = kFieldOfView;
-  camera.leastAspect = kArenaAspect;
+  camera.leastAspect = kNarrowestAspect;
   camera.nearPlane = 0.05f;
   camera.cullingMask = kWeaponLayer;
   camera.clearsColor = false;

@@ -17,6 +17,7 @@
 #include "screens/photos/stored_photo.h"
 #include "support/picture_files.h"
 #include "support/puppet_test.h"
+#include "weapons/cameras/camera_services.h"
 
 namespace smithereens {
 namespace {
@@ -59,10 +60,15 @@ class FacePhotoTest : public PuppetTest {
     return !FindUiObjects(game.GetHost().FrontWorld(), name).empty();
   }
 
-  // As the player sees them on the puppet's head.
+  // As the player sees them on the puppet's head, once it looks at the camera: a puppet left alone
+  // turns to walk between its stops.
   std::string QuartersOnFace() {
-    const Image screen = game.TakePicture();
     const SceneObject& mask = Mask().Object();
+    const Vec3 eye = game.Get<ICameraService>().Main().Object().Position();
+    game.WaitUntil(
+        [&] { return glm::dot(mask.Forward(), Normalize(eye - mask.Position())) > 0.9f; }, 30,
+        "the face to turn to the camera");
+    const Image screen = game.TakePicture();
     const Vec3 center = mask.TransformPoint({0, 0, Mask().mesh->ComputeBounds().max.z - 0.05f});
     return Quarters([&](Vec2 sign) {
       const Vec3 offset = Vec3(sign.x, -sign.y, 0) * 0.13f * mask.LocalScale().y;

@@ -39,39 +39,49 @@ void AddSolids(SceneObject& root) {
 // More than any look stands out of its capsule, so that what the cage holds is all on the screen.
 constexpr float kViewMargin = 0.4f;
 
-// The half-width of the narrowest view a unit ahead of the camera.
-float ViewSlope() { return std::tan(glm::radians(kFieldOfView) / 2) * kNarrowestAspect; }
+// The half-height of the view a unit ahead of the camera, and the half-width of the narrowest one.
+float TopSlope() { return std::tan(glm::radians(kFieldOfView) / 2); }
+float SideSlope() { return TopSlope() * kNarrowestAspect; }
 
 // How far from the middle a leaning wall stands on the plane at this depth ahead of the camera.
 float LeaningWallAt(float depth) {
-  return depth * ViewSlope() - kViewMargin * std::hypot(1.f, ViewSlope());
+  return depth * SideSlope() - kViewMargin * std::hypot(1.f, SideSlope());
 }
 
-// Leans the front of a side wall in with the edge of the narrowest view, kViewMargin inside it.
-// Behind the arena's middle the view is wider than the arena, and the upright wall stands inside.
-void AddLeaningWall(SceneObject& root, float side) {
-  const Vec3 outward = LookRotation(kFocus - kEye) * Normalize(Vec3(side, 0, -ViewSlope()));
-  const Vec3 corner{side * kArena.max.x, kArena.Center().y, kArena.min.z};
+// A block whose face follows an edge of the narrowest view kViewMargin inside it, through the front
+// of the arena at the corner given. The edge is given by its outward normal in the camera's frame.
+// Behind the arena's middle the view reaches past the arena, and the upright block stands inside.
+void AddLeaningBlock(SceneObject& parent, std::string name, Vec3 outwardSeen, Vec3 corner) {
+  const Vec3 outward = LookRotation(kFocus - kEye) * Normalize(outwardSeen);
   const Vec3 onEdge = corner - outward * (glm::dot(outward, corner - kEye) + kViewMargin);
   const Vec3 center = onEdge + outward * (kThickness / 2);
   const Vec3 half{kThickness / 2, kFar, kFar};
-  AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), {center - half, center + half},
+  AddBlock(parent, std::move(name), LayerUtility::PuppetBodyOnly(), {center - half, center + half},
            FromToRotation(kRight, outward));
 }
 
-// Stops the puppet alone: taps and ammunition pass through.
+// Stops the puppet alone: taps and ammunition pass through. The ceiling is one object, so that a
+// puppet can be let out through it and in again.
 void AddCage(SceneObject& root) {
   const Bounds outside{kArena.min - kThickness, kArena.max + kThickness};
-  for (int axis = 0; axis < 3; ++axis) {
+  for (const int axis : {0, 2}) {
     Bounds high = outside;
     high.min[axis] = kArena.max[axis];
-    AddBlock(root, axis == 1 ? "Ceiling" : "Wall", LayerUtility::PuppetBodyOnly(), high);
-    if (axis == 1) continue;  // The floor is there already.
+    AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), high);
     Bounds low = outside;
     low.max[axis] = kArena.min[axis];
     AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), low);
   }
-  for (const float side : {-1.f, 1.f}) AddLeaningWall(root, side);
+  for (const float side : {-1.f, 1.f}) {
+    AddLeaningBlock(root, "Wall", {side, 0, -SideSlope()},
+                    {side * kArena.max.x, kArena.Center().y, kArena.min.z});
+  }
+
+  SceneObject& ceiling = root.AddChild("Ceiling");
+  Bounds above = outside;
+  above.min.y = kArena.max.y;
+  AddBlock(ceiling, "Flat", LayerUtility::PuppetBodyOnly(), above);
+  AddLeaningBlock(ceiling, "Leaning", {0, 1, -TopSlope()}, {0, kArena.max.y, kArena.min.z});
 }
 
 // Far enough inside the walls, where the finger meets the world, that a held head does not squeeze

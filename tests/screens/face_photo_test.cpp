@@ -144,6 +144,10 @@ TEST_F(FacePhotoTest, ThePhotoIsInFrontOfEveryCharactersFaceUntilItIsCleared) {
   game.Run("wait 0.3\nclick ClearFace");
   EXPECT_TRUE(!Mask().IsEnabled() && game.Find<FacePartProvider>());
   EXPECT_FALSE(Shows("ClearFace"));
+
+  ASSERT_TRUE(Mask().material.texture);
+  game.Find<GalleryFaceRenderProvider>()->DestroyOldTexture();
+  EXPECT_FALSE(Mask().material.texture);
 }
 
 TEST_F(FacePhotoTest, TheFirstCropIsFreeAndEachLaterPressAsksForOneAdvertisement) {

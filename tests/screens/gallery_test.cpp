@@ -74,6 +74,33 @@ TEST_F(GalleryTest, ItHasACellForAllThatCanBeHadAndRemembersItsTab) {
   EXPECT_THAT(Events("ui"), ElementsAre("ui ui=shop", "ui ui=shop_location", "ui ui=shop"));
 }
 
+TEST_F(GalleryTest, TheOperationsThatNoCellCallsStillWork) {
+  SetCoins(0);
+  OpenShop();
+  GalleryWindowMediator& gallery = Gallery();
+  gallery.EnableWindowInteraction(false);
+  EXPECT_FALSE(CanClick("WeaponTap"));
+  gallery.EnableWindowInteraction(true);
+  EXPECT_TRUE(CanClick("WeaponTap"));
+
+  EXPECT_FALSE(CanClick("WeaponBFG"));
+  gallery.ScrollToWeapon(WeaponId::BFG);
+  game.Step();
+  EXPECT_TRUE(CanClick("WeaponBFG"));
+
+  EXPECT_FALSE(gallery.CanUnlockWeapon(WeaponId::Knife));
+  SetCoins(PriceOf(WeaponId::Knife));
+  EXPECT_TRUE(gallery.CanUnlockWeapon(WeaponId::Knife));
+  EXPECT_FALSE(gallery.CanUnlockWeapon(WeaponId::Tap));
+
+  std::optional<bool> earned;
+  gallery.ShowNewWeaponRewarded({gallery, [&](bool result) { earned = result; }});
+  WatchAdvertisement();
+  EXPECT_EQ(earned, true);
+  EXPECT_THAT(Events("video_ads_available"), ElementsAre(HasSubstr("placement=ads_new_weapon")));
+  game.Run("expect window == GalleryWindow");
+}
+
 TEST_F(GalleryTest, WhileAWeaponIsAffordableTheDotShowsAndTheDearestCellBounces) {
   const CanvasGroup& dot = *game.Find<GalleryOpenButtonView>()->notificationIcon;
   EXPECT_EQ(dot.alpha, 0);

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "engine/ui/graphics/text.h"
@@ -126,6 +127,11 @@ TEST_F(RouletteTest, AWheelHoldsCoinsAndOnlyLockedItemsNoneOfThemTwice) {
     std::set<RoulettePrize> items;
     int coins = 0;
     for (const auto& sector : Window().sectors) {
+      const std::array payloads{sector->MoneySize().has_value(), sector->WeaponId().has_value(),
+                                sector->CharacterId().has_value(),
+                                sector->LocationId().has_value()};
+      EXPECT_EQ(std::ranges::count(payloads, true), 1);
+      EXPECT_TRUE(payloads.at(static_cast<int>(sector->Type().value())));
       seen.insert(sector->Prize().value());
       sector->Type() == SectorType::Money ? ++coins : items.insert(*sector->Prize()).second;
     }
@@ -203,6 +209,9 @@ TEST_F(RouletteTest, TheFreeSpinCoolsDownInPlayAndOnceForTheTimeAway) {
   game.Get<IRouletteFreeSpinCooldown>().SetCooldown(0.1f);
   game.Wait(0.15);
   EXPECT_EQ(label.Text(), "FREE SPIN");
+
+  game.Get<IRouletteFreeSpinCooldown>().SetCooldown(-5);
+  EXPECT_EQ(Cooldown(), 0);
 }
 
 }  // namespace

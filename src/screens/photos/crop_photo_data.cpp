@@ -20,7 +20,7 @@ void CropPhotoData::Describe(Archive& archive) {
   archive.Member("mainIndex", _mainIndex);
   archive.Member("uniqApplied", _uniqApplied);
   archive.Member("crop_count", _cropCount);
-  archive.Member("custom_image_was_selected_at_least_once", _customImageWasSelected);
+  archive.Member("custom_image_was_selected_at_least_once", _customImageWasSelectedAtLeastOnce);
 }
 
 const PhotoData* CropPhotoData::GetPhoto(int index) const {

@@ -48,8 +48,10 @@ class CropPhotoData final : public SaveableBase {
   int CropCount() const { return _cropCount; }
   void SetCropCount(int count) { _cropCount = count; }
 
-  bool CustomImageWasSelectedAtLeastOnce() const { return _customImageWasSelected; }
-  void SetCustomImageWasSelectedAtLeastOnce(bool selected) { _customImageWasSelected = selected; }
+  bool CustomImageWasSelectedAtLeastOnce() const { return _customImageWasSelectedAtLeastOnce; }
+  void SetCustomImageWasSelectedAtLeastOnce(bool selected) {
+    _customImageWasSelectedAtLeastOnce = selected;
+  }
 
  private:
   std::vector<PhotoData> _savedPhotos;
@@ -57,7 +59,7 @@ class CropPhotoData final : public SaveableBase {
   int _mainIndex = 0;
   std::vector<int> _uniqApplied;
   int _cropCount = 0;
-  bool _customImageWasSelected = false;
+  bool _customImageWasSelectedAtLeastOnce = false;
 };
 
 }  // namespace smithereens

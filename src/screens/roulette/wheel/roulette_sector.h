@@ -57,9 +57,27 @@ class RouletteSector final : public Component {
   const std::optional<RoulettePrize>& Prize() const { return _prize; }
   std::optional<SectorType> Type() const;
 
+  // Only the one of its type is set.
+  std::optional<smithereens::MoneySize> MoneySize() const {
+    return Holds<smithereens::MoneySize>();
+  }
+  std::optional<smithereens::WeaponId> WeaponId() const { return Holds<smithereens::WeaponId>(); }
+  std::optional<smithereens::CharacterId> CharacterId() const {
+    return Holds<smithereens::CharacterId>();
+  }
+  std::optional<smithereens::LocationId> LocationId() const {
+    return Holds<smithereens::LocationId>();
+  }
+
   Ref<RouletteSectorView> view;
 
  private:
+  template <class Payload>
+  std::optional<Payload> Holds() const {
+    const Payload* payload = _prize ? std::get_if<Payload>(&*_prize) : nullptr;
+    return payload ? std::optional(*payload) : std::nullopt;
+  }
+
   const RoulettePrizeLibrary* _library = nullptr;
   std::optional<RoulettePrize> _prize;
 };

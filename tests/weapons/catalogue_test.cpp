@@ -73,10 +73,13 @@ TEST_F(CatalogueTest, TheHitCountSaturatesAtBothEnds) {
   std::vector<int> counts;
   const Subscription hits =
       game.Get<IPuppetHitListener>().OnPuppetHit.Subscribe([&](int n) { counts.push_back(n); });
-  for (const int change : {3, -5, kMost - 1, 3}) {
-    game.Get<IExtendedPuppetHitListener>().AddCount(change);
-  }
-  EXPECT_THAT(counts, ElementsAre(3, 0, kMost - 1, kMost));
+  auto& hitCount = game.Get<IExtendedPuppetHitListener>();
+  for (const int change : {3, -5, kMost - 1, 3}) hitCount.AddCount(change);
+  hitCount.SetCount(-4);
+  hitCount.SetCount(7);
+  hitCount.SetCount(7);
+  EXPECT_THAT(counts, ElementsAre(3, 0, kMost - 1, kMost, 0, 7, 7));
+  EXPECT_EQ(game.Get<IPuppetHitListener>().Count(), 7);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <limits>
 
 #include "core/profile/extended_user_profile.h"
+#include "progression/locations/location_data.h"
 #include "progression/money/money_notification.h"
 #include "progression/money/money_service.h"
 #include "progression/promotions/promotion_data.h"
 #include "screens/weapon_bar/new_weapon_keeper.h"
 #include "support/game_test.h"
+#include "weapons/cameras/camera_services.h"
+#include "weapons/catalogue/weapon_placement.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/catalogue/weapons_library.h"
 #include "weapons/effects/hit_listener.h"
@@ -66,6 +69,38 @@ TEST_F(CatalogueTest, OnlySelectionsAfterTheLevelsOwnCountAsChanges) {
   EXPECT_EQ(promotions.WeaponChangeCount(), 1);
   EXPECT_FALSE(first);
   EXPECT_TRUE(weapons.HasWeapon());
+}
+
+TEST_F(CatalogueTest, AHeldWeaponHangsOnTheCameraAsItsLocationSaysAndShowsOnlyWhileHeld) {
+  const LocationId location = game.Get<ExtendedUserProfile>().LocationlData().CurrentLocation();
+  SceneObject& weapon = game.Director().SceneContainer().Instantiate([=](SceneObject& root) {
+    auto& placing = root.Add<LocationTransformSetup>();
+    placing.root = root.Add<WeaponRoot>();
+    placing.data[location] = {.position = {1, 2, 3}, .angles = {}, .scale = Vec3(0.25f)};
+    placing.needStartAnimation = false;
+    auto& scale = root.AddChild("Model").Add<LocationScale>();
+    scale.root = scale.Object();
+    scale.data[location] = Vec3(2);
+    SceneObject& view = root.AddChild("View");
+    root.AddChild("Show").Add<SimpleShow>().view = view;
+    root.AddChild("Hide").Add<SimpleHide>().view = view;
+    root.Add<VisibleOnHold>();
+  });
+  game.Step(2);
+  EXPECT_EQ(weapon.Parent(), &game.Get<ICameraService>().Main().Object());
+  EXPECT_EQ(weapon.LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(weapon.LocalScale(), Vec3(0.25f));
+  EXPECT_FALSE(weapon.Find<LocationTransformSetup>());
+
+  EXPECT_EQ(weapon.FindChild("Model")->LocalScale(), Vec3(2));
+  SceneObject& view = *weapon.FindChild("View");
+  std::vector<bool> shown{view.IsActiveSelf()};
+  game.Press({0.5f, 0.2f});
+  game.Wait(0.5);
+  shown.push_back(view.IsActiveSelf());
+  game.Release();
+  shown.push_back(view.IsActiveSelf());
+  EXPECT_THAT(shown, ElementsAre(false, true, false));
 }
 
 TEST_F(CatalogueTest, TheHitCountSaturatesAtBothEnds) {

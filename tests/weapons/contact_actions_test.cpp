@@ -1,7 +1,9 @@
 #include "weapons/contacts/contact_actions.h"
 
+#include "services/vibration/vibration_controller.h"
 #include "support/world_test.h"
 #include "weapons/contacts/damage_actions.h"
+#include "weapons/effects/reward_effects.h"
 
 namespace smithereens {
 namespace {
@@ -15,8 +17,21 @@ struct CountsEntries final : DoAfterCollisionWithCooldown {
   int count = 0;
 };
 
+struct CountsTriggerStays final : DoWhileTriggerStayWithCooldown {
+  void WhileTriggerStayWithCooldown(Collider&) override { ++count; }
+  int count = 0;
+};
+
 struct CountsStays final : DoWhileCollisionWithPeriod {
   void WhileCollisionWithCooldown(const Collision&) override { ++count; }
+  int count = 0;
+};
+
+struct CountsHaptics final : IVibrationController {
+  void Haptic(HapticPresetType) override { ++count; }
+  void SetVibrationState(bool) override {}
+  bool IsVibrationEnabled() const override { return true; }
+  void ContinuousHaptic(float, float, float) override {}
   int count = 0;
 };
 
@@ -27,11 +42,13 @@ struct RecordsDamage final : DoAfterDamageWithDelay {
 
 class ContactActionsTest : public WorldTest {
  protected:
-  // A started action whose observer is on a child.
+  // A started action whose observers are on a child.
   template <class Action>
   Action& Make(std::function<void(Action&)> describe) {
     SceneObject& weapon = world.Instantiate([&](SceneObject& root) {
-      root.AddChild("Blade").Add<CollisionObserver>();
+      SceneObject& blade = root.AddChild("Blade");
+      blade.Add<CollisionObserver>();
+      blade.Add<TriggerObserver>();
       auto& action = root.Add<Action>();
       action.layerMask = LayerMask::Of(kTargetLayer);
       describe(action);
@@ -45,17 +62,28 @@ class ContactActionsTest : public WorldTest {
     other.SetLayer(layer);
     return {.object = other};
   }
+
+  Collider& ColliderOn(int layer) {
+    SceneObject& other = world.CreateObject("Other");
+    other.SetLayer(layer);
+    return other.Add<SphereCollider>();
+  }
 };
 
 TEST_F(ContactActionsTest, OnlyContactsInTheMaskActAndStartTheCooldown) {
-  auto& action = Make<CountsEntries>([](auto& each) { each.cooldown = 0.5f; });
-  std::vector<int> counts;
+  auto& entries = Make<CountsEntries>([](auto& each) { each.cooldown = 0.5f; });
+  auto& stays = Make<CountsTriggerStays>([](auto& each) { each.cooldown = 0.5f; });
+  std::vector<int> entryCounts;
+  std::vector<int> stayCounts;
   for (const int layer : {0, kTargetLayer, kTargetLayer, kTargetLayer}) {
-    action.observer->OnEnter(On(layer));
-    counts.push_back(action.count);
+    entries.observer->OnEnter(On(layer));
+    stays.observer->OnStay(ColliderOn(layer));
+    entryCounts.push_back(entries.count);
+    stayCounts.push_back(stays.count);
     Seconds(0.3f);
   }
-  EXPECT_THAT(counts, ElementsAre(0, 1, 1, 2));
+  EXPECT_THAT(entryCounts, ElementsAre(0, 1, 1, 2));
+  EXPECT_EQ(stayCounts, entryCounts);
 }
 
 TEST_F(ContactActionsTest, ACooldownFromTheStartHoldsBackTheFirstAction) {
@@ -82,6 +110,22 @@ TEST_F(ContactActionsTest, ALastingContactActsForAPeriodThenPauses) {
     Frames(1);
   }
   EXPECT_EQ(acted, "xxxx...xxxx.");
+}
+
+TEST_F(ContactActionsTest, AHapticOnContactCanBeSpentOnTheFirst) {
+  for (const bool onlyOnce : {false, true}) {
+    CountsHaptics haptics;
+    auto& action = Make<VibrateAfterCollision>([&](auto& each) {
+      each.Object().AddChild("Motor").template Add<VibrationComponent>().Construct(haptics);
+      each.onlyOnce = onlyOnce;
+    });
+    const Ref<CollisionObserver> observer = action.observer;  // The action may be gone.
+    for (int contact = 0; contact < 3; ++contact) {
+      observer->OnEnter(On(kTargetLayer));
+      Frames(1);
+    }
+    EXPECT_EQ(haptics.count, onlyOnce ? 1 : 3) << "only once: " << onlyOnce;
+  }
 }
 
 TEST_F(ContactActionsTest, EachDamageIsAnsweredAfterADelayOfItsOwn) {

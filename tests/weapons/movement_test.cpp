@@ -1,8 +1,10 @@
 #include "weapons/effects/movement.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/world_test.h"
 #include "weapons/cameras/camera_rig.h"
+#include "weapons/cameras/scene_cameras.h"
 
 namespace smithereens {
 namespace {
@@ -84,6 +86,35 @@ TEST_F(MovementTest, TheCameraKeepsItsDepthAndItsLimitsOfHeight) {
     Frames(1);
     EXPECT_THAT(rig.output->Object().Position(), IsNear(Vec3(1, shown, -10)));
   }
+}
+
+TEST_F(MovementTest, RaysFromTheScreenPassThroughTheMainCameraAndStopAtTheirDistance) {
+  constexpr int kTarget = 9;
+  auto& cameras = At({0, 0, -10}).Add<CameraService>();
+  cameras.mainCamera = cameras.Object().Add<Camera>();
+  for (const auto& [z, layer] : {std::pair{0.f, kTarget}, {5.f, kTarget}, {-3.f, kTarget + 1}}) {
+    SceneObject& box = At({0, 0, z});
+    box.SetLayer(layer);
+    box.Add<BoxCollider>();
+  }
+  Frames(1);
+
+  const RaycastService raycasts(cameras, world);
+  const Vec2 centre = Vec2(world.ScreenSize()) / 2.f;
+  const LayerMask mask = LayerMask::Of(kTarget);
+  Ray ray;
+  const auto nearest = raycasts.RaycastFromScreen(ray, centre, 30, mask);
+  ASSERT_TRUE(nearest);
+  EXPECT_NEAR(nearest->point.z, -0.5f, 1e-3f);
+  EXPECT_THAT(ray.direction, IsNear(kForward));
+  EXPECT_FALSE(raycasts.RaycastFromScreen(Vec2(0), 30, mask));
+
+  EXPECT_EQ(raycasts.RaycastAllFromScreen(centre, 30, mask).size(), 2u);
+  EXPECT_EQ(raycasts.RaycastAllFromScreen(centre, 12, mask).size(), 1u);
+  std::array<RaycastHit, 4> buffer;
+  EXPECT_EQ(raycasts.RaycastAllFromScreenNonAlloc(centre, buffer, 30, mask), 2);
+  EXPECT_EQ(raycasts.RaycastAllFromScreenNonAlloc(centre, std::span(buffer).first(1), 30, mask), 1);
+  EXPECT_NEAR(buffer[0].point.z, -0.5f, 1e-3f);
 }
 
 }  // namespace

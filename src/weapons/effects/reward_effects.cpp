@@ -6,7 +6,7 @@ namespace smithereens {
 
 void VibrateAfterCollision::AfterCollision(const Collision&) {
   if (_spent) return;
-  payer->Vibrate();
+  vibration->Vibrate();
   _spent = onlyOnce;
   if (_spent) Destroy();
 }

@@ -8,80 +8,137 @@
 // Coins, experience, haptics and counted hits, each for every trigger that grants it.
 namespace smithereens {
 
-// An action with a `Payer` on or below its object.
-template <class Payer, class Action>
+// An action whose payer the authoring step finds on its own object, or with `kBelow` also below it.
+template <class Payer, class Action, bool kBelow = true>
 class WithPayer : public Action {
  public:
   void Validate() override {
     Action::Validate();
-    payer = this->Object().template FindInChildren<Payer>();
+    const SceneObject& object = this->Object();
+    PayerField() = kBelow ? object.template FindInChildren<Payer>() : object.template Find<Payer>();
   }
 
-  Ref<Payer> payer;
+ private:
+  virtual Ref<Payer>& PayerField() = 0;
 };
 
 class AddMoneyAfterCollision final : public WithPayer<MoneyComponent, DoAfterCollision> {
-  void AfterCollision(const Collision&) override { payer->AddMoney(); }
+ public:
+  Ref<MoneyComponent> money;
+
+ private:
+  Ref<MoneyComponent>& PayerField() override { return money; }
+  void AfterCollision(const Collision&) override { money->AddMoney(); }
 };
 
 class AddMoneyAfterDamageWithCooldown final
-    : public WithPayer<MoneyComponent, DoAfterDamageWithCooldown> {
-  void AfterDamageWithCooldown(Vec3) override { payer->AddMoney(); }
+    : public WithPayer<MoneyComponent, DoAfterDamageWithCooldown, false> {
+ public:
+  Ref<MoneyComponent> moneyComponent;
+
+ private:
+  Ref<MoneyComponent>& PayerField() override { return moneyComponent; }
+  void AfterDamageWithCooldown(Vec3) override { moneyComponent->AddMoney(); }
 };
 
 class AddMoneyAfterBodyTap final : public WithPayer<MoneyComponent, DoAfterPuppetTap> {
-  void PuppetTapListener(Vec3) override { payer->AddMoney(); }
+ public:
+  Ref<MoneyComponent> money;
+
+ private:
+  Ref<MoneyComponent>& PayerField() override { return money; }
+  void PuppetTapListener(Vec3) override { money->AddMoney(); }
 };
 
 class AddExperienceAfterDamageWithCooldown final
     : public WithPayer<ExperienceComponent, DoAfterDamageWithCooldown> {
-  void AfterDamageWithCooldown(Vec3) override { payer->AddExperience(); }
+ public:
+  Ref<ExperienceComponent> experience;
+
+ private:
+  Ref<ExperienceComponent>& PayerField() override { return experience; }
+  void AfterDamageWithCooldown(Vec3) override { experience->AddExperience(); }
 };
 
 class AddExperienceAfterCollisionWithCooldown final
     : public WithPayer<ExperienceComponent, DoAfterCollisionWithCooldown> {
-  void AfterCollisionWithCooldown(const Collision&) override { payer->AddExperience(); }
+ public:
+  Ref<ExperienceComponent> experience;
+
+ private:
+  Ref<ExperienceComponent>& PayerField() override { return experience; }
+  void AfterCollisionWithCooldown(const Collision&) override { experience->AddExperience(); }
 };
 
 class AddExperienceAfterTriggerEnterWithCooldown final
     : public WithPayer<ExperienceComponent, DoAfterTriggerEnterWithCooldown> {
-  void AfterTriggerEnterWithCooldown(Collider&) override { payer->AddExperience(); }
+ public:
+  Ref<ExperienceComponent> experienceComponent;
+
+ private:
+  Ref<ExperienceComponent>& PayerField() override { return experienceComponent; }
+  void AfterTriggerEnterWithCooldown(Collider&) override { experienceComponent->AddExperience(); }
 };
 
 class AddExperienceAfterBodyTap final : public WithPayer<ExperienceComponent, DoAfterPuppetTap> {
-  void PuppetTapListener(Vec3) override { payer->AddExperience(); }
+ public:
+  Ref<ExperienceComponent> experience;
+
+ private:
+  Ref<ExperienceComponent>& PayerField() override { return experience; }
+  void PuppetTapListener(Vec3) override { experience->AddExperience(); }
 };
 
 class VibrateOnStart final : public WithPayer<VibrationComponent, Component> {
  public:
-  void Start() override { payer->Vibrate(); }
+  void Start() override { vibration->Vibrate(); }
+
+  Ref<VibrationComponent> vibration;
+
+ private:
+  Ref<VibrationComponent>& PayerField() override { return vibration; }
 };
 
 class VibrateAfterCollision final : public WithPayer<VibrationComponent, DoAfterCollision> {
  public:
+  Ref<VibrationComponent> vibration;
   bool onlyOnce = false;
 
  private:
+  Ref<VibrationComponent>& PayerField() override { return vibration; }
   void AfterCollision(const Collision&) override;
 
   bool _spent = false;  // It is removed only at the end of the frame.
 };
 
 class VibrateAfterDamageWithCooldown final
-    : public WithPayer<VibrationComponent, DoAfterDamageWithCooldown> {
-  void AfterDamageWithCooldown(Vec3) override { payer->Vibrate(); }
+    : public WithPayer<VibrationComponent, DoAfterDamageWithCooldown, false> {
+ public:
+  Ref<VibrationComponent> vibration;
+
+ private:
+  Ref<VibrationComponent>& PayerField() override { return vibration; }
+  void AfterDamageWithCooldown(Vec3) override { vibration->Vibrate(); }
 };
 
 class VibrateAfterPuppetTap final : public WithPayer<VibrationComponent, DoAfterPuppetTap> {
-  void PuppetTapListener(Vec3) override { payer->Vibrate(); }
+ public:
+  Ref<VibrationComponent> vibration;
+
+ private:
+  Ref<VibrationComponent>& PayerField() override { return vibration; }
+  void PuppetTapListener(Vec3) override { vibration->Vibrate(); }
 };
 
 class VibrateWhileCollision final : public WithPayer<VibrationComponent, RepeatWhileCollision> {
  public:
   bool NeedVibration() const { return IsDue(); }
 
+  Ref<VibrationComponent> vibration;
+
  private:
-  void Repeat() override { payer->Vibrate(); }
+  Ref<VibrationComponent>& PayerField() override { return vibration; }
+  void Repeat() override { vibration->Vibrate(); }
 };
 
 // An action that counts one hit on the puppet.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/helpers/layers.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/ui/layout/canvas.h"
 #include "progression/characters/character_manager.h"
@@ -117,6 +118,46 @@ TEST_F(BehaviourTest, ItRunsToTheClosestStopOnlyWhenThatIsMuchDeeper) {
     EXPECT_EQ(Animation(), gait);
     EXPECT_EQ(Puppet().Points().GetNext<RoadPoint>()->Position().z, 20) << "the road is a loop";
   }
+}
+
+TEST_F(BehaviourTest, TheRoadRunsBackwardsAndAForcedStateIsSentAgain) {
+  TakeOver();
+  PointsManager& road = Puppet().Points();
+  const auto& stops = road.Providers();
+  ASSERT_GE(stops.size(), 3u);
+  road.SetCurrentPoint(*stops.front());
+  EXPECT_EQ(road.GetPrevious<RoadPoint>(), stops.back()->GetPoint<RoadPoint>());
+  road.RefreshToPreviousPoint();
+  road.RefreshToPreviousPoint();
+  EXPECT_EQ(road.GetCurrent<RoadPoint>(), stops[stops.size() - 2]->GetPoint<RoadPoint>());
+
+  PuppetAnimator& animator = Puppet().Animator();
+  animator.SetState(AnimationState::Idle);
+  std::vector<AnimationState> sent;
+  const Subscription listening =
+      animator.OnStateChange.Subscribe([&](AnimationState state) { sent.push_back(state); });
+  animator.SetState(AnimationState::Idle);
+  animator.SetState(AnimationState::Idle, true);
+  animator.SetState(AnimationState::Scream);
+  EXPECT_THAT(sent, testing::ElementsAre(AnimationState::Idle, AnimationState::Scream));
+  EXPECT_EQ(animator.animator->GetInteger("state"), static_cast<int>(AnimationState::Scream));
+}
+
+TEST_F(BehaviourTest, ABubbleFadesAtOnceWhenToldAndStopsWhereItIs) {
+  SpeechBubble& bubble = Bubble();
+  bubble.Object().SetActive(true);
+  bubble.Show();
+  EXPECT_FALSE(bubble.IsBusy());
+  game.Wait(0.3);
+  EXPECT_EQ(bubble.group->alpha, 1);
+  bubble.Hide();
+  game.Wait(0.1);
+  bubble.Kill();
+  const float stopped = bubble.group->alpha;
+  game.Wait(0.3);
+  EXPECT_EQ(bubble.group->alpha, stopped);
+  EXPECT_GT(stopped, 0);
+  EXPECT_LT(stopped, 1);
 }
 
 TEST_F(BehaviourTest, HitsKeepItFromAttacking) {

@@ -8,6 +8,7 @@
 #include "puppet/damage/puppet_rewards.h"
 #include "puppet/death/death_commands.h"
 #include "puppet/death/death_steps.h"
+#include "puppet/effects/blood_pool.h"
 #include "puppet/effects/body_fx.h"
 #include "puppet/effects/fx_factory.h"
 #include "puppet/face/face_emotions.h"
@@ -142,6 +143,47 @@ TEST_F(LifecycleTest, AnEffectsPoolGrowsOnlyWhenAllItsInstancesAreOut) {
   };
   const std::size_t grown = burst();
   EXPECT_EQ(burst(), grown);
+}
+
+TEST_F(LifecycleTest, WhatOnlyDevelopersReachStillWorks) {
+  // An effect taken by hand is neither placed, played nor taken back.
+  ParticleSystem& held = game.Get<IFxFactory>().Spawn(FxId::Confetti);
+  game.Wait(held.StartLifetime() + 0.1);
+  EXPECT_FALSE(held.IsPlaying());
+  EXPECT_TRUE(held.Object().IsActive());
+  EXPECT_EQ(held.Object().Position(), Vec3(0, 0, 50));
+
+  // A puddle's cooldown started by hand holds the next one back.
+  game.Find<SpawnBloodUnderPuppetAfterDamage>()->SetCooldown();
+  BreakDownTo(0.9f);
+  EXPECT_EQ(EffectsOut(), 1);
+
+  // A new material reaches only what is still attached.
+  BodySegment& chest = Segment(HumanBone::Chest);
+  BodyFragment& loose = *chest.TryDamageClosestFragment({}, true);
+  chest.TryDamageClosestFragment({}, true);
+  ASSERT_FALSE(loose.IsAttached());
+  const BodyFragment& whole = **std::ranges::find_if(
+      chest.fragments, [](const Ref<BodyFragment>& each) { return each->IsAttached(); });
+  const Material glass = Material::Translucent();
+  game.Find<BodyFx>()->SetMaterial(glass);
+  EXPECT_NE(loose.Fx().renderer->material, glass);
+  EXPECT_EQ(whole.Fx().renderer->material, glass);
+
+  // The key R puts the body back together.
+  game.PressKey('R');
+  EXPECT_EQ(Health(), 1);
+
+  PuppetPhysicRoot& ragdoll = Puppet().PhysicRoot();
+  Puppet().Master().SetState(MuscleController::State::Dead);
+  ragdoll.SetKinematic(true);
+  for (const auto& body : ragdoll.ragdollRigidbodies) EXPECT_TRUE(body->IsKinematic());
+  ragdoll.SetKinematic(false);
+  ragdoll.UseGravity(false);
+  ragdoll.SetVelocity(kUp);
+  const float height = ragdoll.RootRigidbody().Position().y;
+  game.Wait(0.5);
+  EXPECT_GT(ragdoll.RootRigidbody().Position().y, height + 0.2f) << "it floats up";
 }
 
 TEST_F(LifecycleTest, AShockBlackensWhatIsAttachedAndEndsInWhite) {

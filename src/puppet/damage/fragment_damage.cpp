@@ -5,10 +5,18 @@
 namespace smithereens {
 
 bool FragmentDamage::DamageFragment(const Collider& other) const {
+  const BodyFragment* fragment = TryDamageFragment(other);
+  if (fragment) ReportDamage(*fragment);
+  return fragment != nullptr;
+}
+
+BodyFragment* FragmentDamage::TryDamageFragment(const Collider& other) const {
   auto* fragment = other.Object().Find<BodyFragment>();
-  if (!fragment || !fragment->Segment().TryDamageFragment(*fragment)) return false;
-  damageEvent->Fire(fragment->Position());
-  return true;
+  return fragment && fragment->Segment().TryDamageFragment(*fragment) ? fragment : nullptr;
+}
+
+void FragmentDamage::ReportDamage(const BodyFragment& fragment) const {
+  damageEvent->Fire(fragment.Position());
 }
 
 void DamageFragmentsWithCounter::Update() {
@@ -17,9 +25,13 @@ void DamageFragmentsWithCounter::Update() {
   if (!IsCooldown()) _damageCount = 0;
 }
 
+// The count already includes the damage that the event reports.
 void DamageFragmentsWithCounter::WhileTriggerStay(Collider& other) {
-  if (!CanDamage() || !DamageFragment(other)) return;
+  if (!CanDamage()) return;
+  const BodyFragment* fragment = TryDamageFragment(other);
+  if (!fragment) return;
   ++_damageCount;
+  ReportDamage(*fragment);
   if (!CanDamage()) _cooldownTime = cooldownPeriod;
 }
 

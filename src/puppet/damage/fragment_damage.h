@@ -6,10 +6,16 @@
 // The components through which a trigger volume damages the very fragments that it touches.
 namespace smithereens {
 
+class BodyFragment;
+
 // What one contact does to a fragment.
 struct FragmentDamage {
   // Fires the event with the fragment's position, unless its segment refused the damage.
   bool DamageFragment(const Collider& other) const;
+
+  // The two halves of that: the fragment damaged, or null; and the event.
+  BodyFragment* TryDamageFragment(const Collider& other) const;
+  void ReportDamage(const BodyFragment& fragment) const;
 
   Ref<DamageEvent> damageEvent;
 };

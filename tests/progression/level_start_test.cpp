@@ -6,6 +6,7 @@
 #include "progression/levels/game_level.h"
 #include "progression/levels/level_info_provider.h"
 #include "progression/levels/levels_config.h"
+#include "progression/locations/location_manager.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/services_test.h"
@@ -31,6 +32,21 @@ TEST_F(LevelStartTest, ARestartKeepsTheCharacterAndGivesUpADrawnWeapon) {
   EXPECT_EQ(profile.CharacterData().Previous(), CharacterId::Bunny);
   EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
             game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+}
+
+TEST_F(LevelStartTest, ALevelThatFailsToLoadIsLoggedAndTheHudComesUpAllTheSame) {
+  StartWithTheGamesScene();
+  game.Get<LevelsConfig>().configs[LocationId::Space] = "nowhere";
+  game.Get<ILocationManager>().Unlock(LocationId::Space);
+  game.Get<ILocationManager>().Select(LocationId::Space);
+  game.Wait(1);
+
+  // The first error names the level; the scene goes on without a puppet or a weapon.
+  const std::vector<std::string> errors = std::exchange(log.errors, {});
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr("levels/nowhere"));
+  game.Run("expect window == GameWindow\nexpect input == true");
+  EXPECT_EQ(game.Get<IPuppetInfo>().Root(), nullptr);
 }
 
 TEST_F(LevelStartTest, TheLoaderHandsOverALevelAtOnceOrNamesWhatIsMissing) {

@@ -36,6 +36,13 @@ TEST_F(UnlocksTest, EveryKindIsRelayedAndOnlyTheLastUnlockCompletesTheGame) {
   std::vector<bool> expected(locked.size() + 10 + 5, false);
   expected.back() = true;
   EXPECT_EQ(sawAll, expected);
+
+  // The managers announce an unlock again; the weapons do not.
+  weapons.UnlockFree(locked.front());
+  game.Get<ICharacterManager>().Unlock(CharacterId::Santa);
+  game.Get<ILocationManager>().Unlock(LocationId::Space);
+  expected.insert(expected.end(), {true, true});
+  EXPECT_EQ(sawAll, expected);
   EXPECT_TRUE(game.Get<ExtendedUserProfile>().CommonData().AtLeastOneItemWasUnlock());
 }
 

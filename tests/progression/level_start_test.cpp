@@ -1,4 +1,5 @@
 #include "core/flow/level_loader.h"
+#include "core/helpers/enum_utility.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "progression/characters/character_data.h"
@@ -32,6 +33,32 @@ TEST_F(LevelStartTest, ARestartKeepsTheCharacterAndGivesUpADrawnWeapon) {
   EXPECT_EQ(profile.CharacterData().Previous(), CharacterId::Bunny);
   EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
             game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+}
+
+TEST_F(LevelStartTest, ApplyingTheCurrentCharacterAgainMakesANewPuppetOnTheSpawnPoint) {
+  StartWithTheGamesScene();
+  auto& characters = game.Get<ICharacterManager>();
+  CharacterData& data = game.Get<ExtendedUserProfile>().CharacterData();
+  std::vector<std::string> heard;
+  const Subscription selected = characters.OnSelect.Subscribe(
+      [&](CharacterId id) { heard.push_back(fmt::format("select {}", EnumUtility::GetName(id))); });
+  const Subscription applied = characters.OnApply.Subscribe(
+      [&](CharacterId id) { heard.push_back(fmt::format("apply {}", EnumUtility::GetName(id))); });
+  const Ref<PuppetRoot> oldPuppet = game.Get<IPuppetInfo>().Root();
+  oldPuppet->Object().SetPosition({3, 0, 0});
+
+  characters.Apply(characters.Current());
+  game.Step();
+  EXPECT_FALSE(oldPuppet);
+  EXPECT_THAT(heard, testing::ElementsAre("select Stickman", "apply Stickman"));
+  EXPECT_EQ(data.Previous(), CharacterId::Stickman);
+  EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
+            game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+
+  // A character unlocked again loses its mark of a declined trial.
+  data.SkipPromotion(CharacterId::Stickman);
+  characters.Unlock(CharacterId::Stickman);
+  EXPECT_FALSE(data.IsPromotionSkip(CharacterId::Stickman));
 }
 
 TEST_F(LevelStartTest, ALevelThatFailsToLoadIsLoggedAndTheHudComesUpAllTheSame) {

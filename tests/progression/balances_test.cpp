@@ -88,6 +88,12 @@ TEST_F(BalancesTest, ExperienceStaysInRange) {
   experience->AddExperience(5);
   EXPECT_EQ(Profile().Experience().Experience(), INT_MAX);
   EXPECT_FLOAT_EQ(level->LevelPercent(), 0.47f);
+
+  experience->SetExperience(-1);
+  EXPECT_EQ(Profile().Experience().Experience(), 0);
+  experience->SetExperience(250);
+  EXPECT_EQ(Profile().Experience().Experience(), 250);
+  EXPECT_FLOAT_EQ(level->LevelPercent(), 0.5f);
 }
 
 }  // namespace

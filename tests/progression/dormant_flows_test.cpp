@@ -11,6 +11,7 @@
 #include "engine/ui/ui_probe.h"
 #include "progression/characters/character_data.h"
 #include "progression/characters/character_manager.h"
+#include "progression/gift/location_plus_character_mediator.h"
 #include "progression/gift/location_plus_character_window.h"
 #include "progression/hero_trial/character_promotion.h"
 #include "progression/hero_trial/character_promotion_config.h"
@@ -24,10 +25,15 @@
 #include "progression/promotions/gift_promotion.h"
 #include "progression/promotions/promotion_configs.h"
 #include "progression/promotions/promotion_data.h"
+#include "progression/promotions/weapon_promotion_mediator.h"
+#include "progression/promotions/weapon_promotion_window.h"
 #include "progression/rewards/game_reward_service.h"
 #include "progression/rewards/give_fly_reward_command.h"
 #include "puppet/death/death_commands.h"
 #include "puppet/death/death_pipeline.h"
+#include "screens/hud/game_window_mediator.h"
+#include "screens/hud/ui_hub.h"
+#include "screens/weapon_bar/weapon_bar_mediator.h"
 #include "services/analytics/level_events.h"
 #include "support/analytics_files.h"
 #include "support/puppet_test.h"
@@ -102,6 +108,34 @@ class DormantFlowsTest : public PuppetTest, public Owner {
     game.Run("wait 0.6\nexpect window == CharacterWindow");
   }
 };
+
+TEST_F(DormantFlowsTest,
+       TheHubFindsEachMediatorOnceStartedAndTheGiftCanAskForAnInterstitialAtOnce) {
+  auto& hub = game.Get<UIHub>();
+  ASSERT_NE(hub.Game(), nullptr);
+  EXPECT_EQ(hub.Game(), game.Find<GameWindowMediator>());
+  EXPECT_EQ(hub.WeaponBar(), game.Find<WeaponBarMediator>());
+  EXPECT_EQ(hub.WeaponPromotion(), nullptr);
+  EXPECT_EQ(hub.LocationPlusCharacter(), nullptr);
+
+  auto& windows = game.Get<IWindowService>();
+  Kill([&] { Spawn(windows.Show<WeaponPromotionWindow>(WeaponDto{WeaponId::Knife})); });
+  game.Wait(0.3);
+  ASSERT_NE(hub.WeaponPromotion(), nullptr);
+  EXPECT_EQ(hub.WeaponPromotion(), game.Find<WeaponPromotionMediator>());
+  Spawn(windows.Show<LocationPlusCharacterWindow>(CharacterDto{Bunny}));
+  game.Wait(0.7);
+  LocationPlusCharacterMediator* gift = hub.LocationPlusCharacter();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift, game.Find<LocationPlusCharacterMediator>());
+
+  game.GetPlatform().clock.Advance(121);
+  gift->ShowAdsPlusPromotionInterstitial();
+  game.WaitUntil([&] { return game.GetHost().IsOpen(); }, 4, "the advertisement");
+  game.Run("click CloseAd\nwait 0.1");
+  EXPECT_THAT(DescribeAnalytics(game),
+              testing::Contains(testing::HasSubstr("placement=ads_plus_promotion")));
+}
 
 TEST_F(DormantFlowsTest, TheGiftIsOwnedAtOnceAndItsCountdownLeadsToTheNewPlace) {
   game.Get<LocationPlusCharacterPromotionConfig>().deathDataMap[1] = {LocationId::Space, Freddy};

@@ -1,4 +1,5 @@
 #include "core/flow/level_loader.h"
+#include "core/helpers/enum_utility.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "progression/characters/character_data.h"
@@ -6,6 +7,7 @@
 #include "progression/levels/game_level.h"
 #include "progression/levels/level_info_provider.h"
 #include "progression/levels/levels_config.h"
+#include "progression/locations/location_manager.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/services_test.h"
@@ -31,6 +33,47 @@ TEST_F(LevelStartTest, ARestartKeepsTheCharacterAndGivesUpADrawnWeapon) {
   EXPECT_EQ(profile.CharacterData().Previous(), CharacterId::Bunny);
   EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
             game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+}
+
+TEST_F(LevelStartTest, ApplyingTheCurrentCharacterAgainMakesANewPuppetOnTheSpawnPoint) {
+  StartWithTheGamesScene();
+  auto& characters = game.Get<ICharacterManager>();
+  CharacterData& data = game.Get<ExtendedUserProfile>().CharacterData();
+  std::vector<std::string> heard;
+  const Subscription selected = characters.OnSelect.Subscribe(
+      [&](CharacterId id) { heard.push_back(fmt::format("select {}", EnumUtility::GetName(id))); });
+  const Subscription applied = characters.OnApply.Subscribe(
+      [&](CharacterId id) { heard.push_back(fmt::format("apply {}", EnumUtility::GetName(id))); });
+  const Ref<PuppetRoot> oldPuppet = game.Get<IPuppetInfo>().Root();
+  oldPuppet->Object().SetPosition({3, 0, 0});
+
+  characters.Apply(characters.Current());
+  game.Step();
+  EXPECT_FALSE(oldPuppet);
+  EXPECT_THAT(heard, testing::ElementsAre("select Stickman", "apply Stickman"));
+  EXPECT_EQ(data.Previous(), CharacterId::Stickman);
+  EXPECT_EQ(game.Get<IPuppetInfo>().Root()->Object().Position(),
+            game.Get<ILevelInfoProvider>().Info().SpawnPoint().Position());
+
+  // A character unlocked again loses its mark of a declined trial.
+  data.SkipPromotion(CharacterId::Stickman);
+  characters.Unlock(CharacterId::Stickman);
+  EXPECT_FALSE(data.IsPromotionSkip(CharacterId::Stickman));
+}
+
+TEST_F(LevelStartTest, ALevelThatFailsToLoadIsLoggedAndTheHudComesUpAllTheSame) {
+  StartWithTheGamesScene();
+  game.Get<LevelsConfig>().configs[LocationId::Space] = "nowhere";
+  game.Get<ILocationManager>().Unlock(LocationId::Space);
+  game.Get<ILocationManager>().Select(LocationId::Space);
+  game.Wait(1);
+
+  // The first error names the level; the scene goes on without a puppet or a weapon.
+  const std::vector<std::string> errors = std::exchange(log.errors, {});
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr("levels/nowhere"));
+  game.Run("expect window == GameWindow\nexpect input == true");
+  EXPECT_EQ(game.Get<IPuppetInfo>().Root(), nullptr);
 }
 
 TEST_F(LevelStartTest, TheLoaderHandsOverALevelAtOnceOrNamesWhatIsMissing) {

@@ -56,6 +56,12 @@ TEST_F(PromotionsTest, TheWeaponOfferWaitsForTheCooldownAndTheRouletteDoesNot) {
   game.Run("expect window == WeaponPromotionWindow");
 }
 
+TEST_F(PromotionsTest, OnlyTheOrdersWeaponsAreOfferedHoweverManyOthersAreLocked) {
+  game.Get<WeaponPromotionConfig>().order = {WeaponId::Tap, WeaponId::DrawWeapon};
+  Die(4);
+  game.Run("expect window == KOWindow");
+}
+
 TEST_F(PromotionsTest, WithEverythingUnlockedADeathOffersNothing) {
   UnlockEverything();
   Profile().KoData().SetKoWindowShowCount(100);

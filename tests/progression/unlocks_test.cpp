@@ -36,7 +36,32 @@ TEST_F(UnlocksTest, EveryKindIsRelayedAndOnlyTheLastUnlockCompletesTheGame) {
   std::vector<bool> expected(locked.size() + 10 + 5, false);
   expected.back() = true;
   EXPECT_EQ(sawAll, expected);
+
+  // The managers announce an unlock again; the weapons do not.
+  weapons.UnlockFree(locked.front());
+  game.Get<ICharacterManager>().Unlock(CharacterId::Santa);
+  game.Get<ILocationManager>().Unlock(LocationId::Space);
+  expected.insert(expected.end(), {true, true});
+  EXPECT_EQ(sawAll, expected);
   EXPECT_TRUE(game.Get<ExtendedUserProfile>().CommonData().AtLeastOneItemWasUnlock());
+}
+
+TEST_F(UnlocksTest, AnUnlockIsNamedThenAnnouncedAndOnlyThenSaved) {
+  auto& unlocks = game.Get<IUnlockListener>();
+  const CommonData& common = game.Get<ExtendedUserProfile>().CommonData();
+  std::vector<std::string> heard;
+  const auto name = [&](auto id) { heard.emplace_back(EnumUtility::GetName(id)); };
+  Listen(unlocks.OnUnlockWeapon, name);
+  Listen(unlocks.OnUnlockCharacter, name);
+  Listen(unlocks.OnUnlockLocation, name);
+  Listen(unlocks.OnUnlockSome,
+         [&] { heard.push_back(common.AtLeastOneItemWasUnlock() ? "some, saved" : "some"); });
+
+  game.Get<IWeaponUnlockService>().UnlockFree(WeaponId::Knife);
+  game.Get<ICharacterManager>().Unlock(CharacterId::Bunny);
+  game.Get<ILocationManager>().Unlock(LocationId::Forest);
+  EXPECT_THAT(heard, ElementsAre("Knife", "some", "Bunny", "some, saved", "Forest", "some, saved"));
+  EXPECT_TRUE(common.AtLeastOneItemWasUnlock());
 }
 
 TEST_F(UnlocksTest, TheCoinNotificationReportsOnlyChanges) {

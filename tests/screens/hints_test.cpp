@@ -73,5 +73,28 @@ TEST_F(HintsTest, AfterTheFirstDeathTheDrawButtonHasTheScreenForFiveSecondsOnce)
   EXPECT_FALSE(DrawButtonBeckons());
 }
 
+TEST_F(HintsTest, APanelOfHintsShowsAndHidesAtOnceOrOverTime) {
+  const SceneObject& object = game.GetWorld().Instantiate([](SceneObject& root) {
+    root.Add<TutorialMainPanel>().canvasGroup = root.Add<CanvasGroup>();
+  });
+  auto& panel = object.Get<TutorialMainPanel>();
+  const CanvasGroup& group = *panel.canvasGroup;
+
+  panel.Hide();
+  EXPECT_EQ(group.alpha, 0);
+  panel.Show(0.5f);
+  game.Wait(0.25);
+  EXPECT_GT(group.alpha, 0);
+  EXPECT_LT(group.alpha, 1);
+  game.Wait(0.3);
+  EXPECT_EQ(group.alpha, 1);
+
+  panel.Hide(0.5f);
+  game.Wait(0.55);
+  EXPECT_EQ(group.alpha, 0);
+  panel.Show();
+  EXPECT_EQ(group.alpha, 1);
+}
+
 }  // namespace
 }  // namespace smithereens

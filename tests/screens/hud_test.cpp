@@ -1,10 +1,15 @@
+#include <set>
+
 #include "core/helpers/enum_utility.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/widgets/progress_bars.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "progression/characters/character_manager.h"
 #include "progression/locations/location_manager.h"
+#include "progression/money/money_service.h"
 #include "progression/promotions/promotion_configs.h"
 #include "progression/unlocks/unlock_listener.h"
 #include "puppet/lifecycle/puppet_data.h"
@@ -39,6 +44,49 @@ TEST_F(HudTest, UnderAnotherWindowThePuppetCannotBeHurt) {
   EXPECT_LE(Health(), 0.5f);
 }
 
+TEST_F(HudTest, EachDamageFlashStartsAfreshWithOneSplatChosenAtRandom) {
+  DamageIndicator& flash = *game.Find<DamageIndicator>();
+  const auto heightOf = [](const ImageGraphic& splat) {
+    return splat.Object().Get<RectTransform>().SizeDelta().y;
+  };
+  const auto shownSplats = [&] {
+    std::vector<const ImageGraphic*> shown;
+    for (const auto& splat : flash.damageEffects) {
+      if (splat->IsEnabled()) shown.push_back(splat.Get());
+    }
+    return shown;
+  };
+
+  std::set<const ImageGraphic*> chosen;
+  for (int flashes = 0; flashes < 8; ++flashes) {
+    flash.Show();
+    ASSERT_EQ(shownSplats().size(), 1u);
+    chosen.insert(shownSplats()[0]);
+    for (const auto& splat : flash.damageEffects) EXPECT_EQ(heightOf(*splat), 1000);
+    game.Wait(1);
+  }
+  EXPECT_GT(chosen.size(), 1u);
+
+  game.Wait(0.9);
+  EXPECT_EQ(heightOf(*shownSplats()[0]), 1500);
+  EXPECT_EQ(flash.viewGroup->alpha, 1);
+}
+
+TEST_F(HudTest, TheCoinCounterShowsEveryBalanceButBouncesOnceAtATime) {
+  const MoneyWidgetView& view = *game.Find<MoneyWidgetView>();
+  const SceneObject& counter = view.moneyScalePart->Object();
+  auto& money = game.Get<IMoneyService>();
+  money.AddMoney(10);
+  game.Wait(0.15);
+  money.AddMoney(5);
+  EXPECT_EQ(view.moneyText->Text(), "15");
+
+  game.Wait(0.1);
+  EXPECT_GT(counter.LocalScale().x, 1);
+  game.Wait(0.1);
+  EXPECT_EQ(counter.LocalScale().x, 1);
+}
+
 TEST_F(HudTest, TheFlashOfAThrowEndsWithThePuppetThatThrew) {
   const CanvasGroup& flash = *game.Find<DamageIndicator>()->viewGroup;
   game.WaitUntil([&] { return flash.alpha == 1; }, 20, "the flash");
@@ -53,6 +101,9 @@ TEST_F(HudTest, TheGiftBarRunsFromOneThresholdToTheNextAndGoesWhenAllIsOwned) {
   PuppetData& data = game.Get<ExtendedUserProfile>().PuppetData();
   const Ref<LocationPlusCharacterProgressBarView> view =
       game.Find<LocationPlusCharacterProgressBarView>();
+  view->Fade(0);
+  EXPECT_EQ(view->group->alpha, 0);
+  view->Fade(1, 0.25f);
 
   const std::pair<int, float> kCases[] = {{2, 2 / 3.f}, {3, 0}, {5, 0.4f}, {20, 0.4f}};
   for (const auto& [deaths, share] : kCases) {
@@ -62,6 +113,7 @@ TEST_F(HudTest, TheGiftBarRunsFromOneThresholdToTheNextAndGoesWhenAllIsOwned) {
     const float width = view->progressFill->Object().Get<RectTransform>().Size().x;
     EXPECT_NEAR(width, view->maxWidth * share, 0.01f) << deaths;
   }
+  EXPECT_EQ(view->group->alpha, 1);
 
   for (const auto id : EnumUtility::GetValues<CharacterId>())
     game.Get<ICharacterManager>().Unlock(id);

@@ -10,6 +10,7 @@
 #include "progression/characters/crowd.h"
 #include "progression/levels/game_level.h"
 #include "progression/locations/location_id.h"
+#include "puppet/grabbing/hold_config.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "puppet/lifecycle/puppet_services.h"
 #include "support/game_test.h"
@@ -70,6 +71,9 @@ TEST_F(LevelTest, AFlungPuppetStaysInTheArenaAndAMissHitsScenery) {
       ASSERT_EQ(hips, glm::clamp(hips, kArena.min, kArena.max));
     }
   }
+  // The hold's border is laid out from the leaning walls at the default drag depth.
+  EXPECT_EQ(game.Get<HoldConfig>().DistanceFromCamera(), HoldConfig{}.DistanceFromCamera());
+
   const Vec2 screen = game.GetWorld().ScreenSize();
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     EXPECT_TRUE(

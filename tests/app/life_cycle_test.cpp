@@ -1,19 +1,26 @@
+#include "app/game_scene_bootstrap.h"
 #include "core/flow/level_commands.h"
 #include "core/flow/scene_loader.h"
 #include "core/flow/scene_transition.h"
 #include "core/profile/extended_user_profile.h"
+#include "core/session/mono_service.h"
 #include "core/session/session_tutorial_service.h"
 #include "core/session/time_service.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "puppet/lifecycle/puppet_services.h"
+#include "services/ads/ads_extended_service.h"
+#include "support/analytics_files.h"
 #include "support/game_test.h"
+#include "support/recording_ad_sdk.h"
 
 namespace smithereens {
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class LifeCycleTest : public GameTest {
@@ -141,6 +148,53 @@ TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
   Idle(3600s);
   Play();
   EXPECT_LT(std::chrono::abs(game.Get<ITimeService>().LastSession().utc - lastFrame), 20ms);
+}
+
+TEST_F(LifeCycleTest, TheLevelCommandsThatNothingBindsAskForTheirInterstitialAndReload) {
+  Play();
+  for (const std::string placement : {"next_level", "skip_level"}) {
+    Idle(400s);
+    auto& ads = game.Get<AdsExtendedService>();
+    if (placement == "next_level") {
+      NextLevelCommand(Curtain(), ads).Execute();
+    } else {
+      SkipLevelCommand(Curtain(), ads).Execute();
+    }
+    EXPECT_TRUE(Curtain().IsLoading());
+    game.Wait(3.6);
+    ASSERT_TRUE(game.GetHost().IsOpen());
+    game.Run("click CloseAd\nwait 0.1");
+    EXPECT_THAT(
+        DescribeAnalytics(game),
+        Contains(HasSubstr("inter_ads_watch level_number=2 level_count=1 level_random=false "
+                           "ad_type=interstitial placement=" +
+                           placement)));
+  }
+}
+
+Task<> MarkLater(Scheduler& scheduler, bool& done) {
+  co_await scheduler.Delay(0.5);
+  done = true;
+}
+
+TEST_F(LifeCycleTest, TheDormantServicesOfTheCompositionWorkWhenCalled) {
+  Play();
+  RecordingAdSdk late;
+  game.Get<GameSceneBootstrap>().ShowMediationDebugger(late);
+  EXPECT_THAT(late.calls, testing::IsEmpty());
+  late.Start();
+  EXPECT_THAT(late.calls, ElementsAre("debugger"));
+  RecordingAdSdk ready;
+  ready.initialized = true;
+  game.Get<GameSceneBootstrap>().ShowMediationDebugger(ready);
+  EXPECT_THAT(ready.calls, ElementsAre("debugger"));
+
+  bool done = false;
+  const TaskHandle routine =
+      game.Get<IMonoService>().Run(MarkLater(game.GetWorld().GetScheduler(), done));
+  Reload();
+  game.Wait(0.5);
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "progression/locations/location_id.h"
-#include "support/world_test.h"
+#include "support/ui_test.h"
 
 namespace smithereens {
 
@@ -51,6 +52,97 @@ TEST_F(HelpersTest, TimesAreTruncatedAndWrap) {
   EXPECT_EQ(TimeExtensions::ToHoursMinutesSeconds(3725.9f), "01:02:05");
   EXPECT_EQ(TimeExtensions::ToHoursMinutesSeconds(90000), "01:00:00");
   EXPECT_EQ(EngineExtensions::ToMinutesSeconds(3725), "02:05");
+  EXPECT_EQ(TimeExtensions::GetTimeFromSeconds(90061), "01:01:01");
+  EXPECT_EQ(DateTimeExtensions::NowUnixWithMillis(UtcTime(-1999us)), -1);
+  EXPECT_EQ(DateTimeExtensions::NowUnixWithMillis(UtcTime(4'000'000'000'123ms)), 4'000'000'000'123);
+}
+
+struct Lantern : Component {
+  Color glow = kWhite;
+  float reach = 1;
+};
+
+TEST_F(HelpersTest, ObjectHelpersMoveCopyAndScatterWhatTheyAreGiven) {
+  SceneObject& parent = world.CreateObject("Parent");
+  parent.SetLocalPosition({5, 0, 0});
+  SceneObject& lamp = world.CreateObject("Lamp");
+  lamp.SetLocalPosition({1, 2, 3});
+  lamp.SetLocalRotation(FromEuler({0, 90, 0}));
+  lamp.SetLocalScale(Vec3(2));
+  lamp.AddChild("Wick").SetActive(false);
+  EngineExtensions::SetParentWithResetPosition(lamp, &parent);
+  EXPECT_EQ(lamp.Parent(), &parent);
+  EXPECT_THAT(lamp.Position(), IsNear(Vec3(5, 0, 0)));
+  EXPECT_EQ(lamp.LocalRotation(), Quat());
+  EXPECT_EQ(lamp.LocalScale(), Vec3(1));
+
+  EngineExtensions::SetLayerRecursively(lamp, 7);
+  EXPECT_EQ(lamp.Layer(), 7);
+  EXPECT_EQ(lamp.Children().front()->Layer(), 7);
+  EXPECT_TRUE(LayerMaskExtensions::Contains(LayerMask::Of(1), 33));
+  EXPECT_FALSE(LayerMaskExtensions::Contains(LayerMask::Of(1), 32));
+
+  std::set<std::pair<long, long>> points;
+  for (int i = 0; i < 100; ++i) {
+    const Vec3 point = EngineExtensions::GetRandomPositionAround(lamp, 2, 4);
+    points.emplace(std::lround(point.x), std::lround(point.z));
+    EXPECT_EQ(point.y, 0);
+  }
+  EXPECT_EQ(points, (std::set<std::pair<long, long>>{{7, 0}, {5, 2}, {3, 0}, {5, -2}}));
+
+  auto& original = lamp.Add<Lantern>();
+  original.glow = kBlack;
+  original.reach = 4;
+  SceneObject& shelf = world.CreateObject("Shelf");
+  Lantern& copy = CopyComponentUtility::CopyComponent(original, shelf, &Lantern::glow);
+  EXPECT_EQ(&copy, shelf.Find<Lantern>());
+  EXPECT_EQ(copy.glow, kBlack);
+  EXPECT_EQ(copy.reach, 1);
+  EXPECT_TRUE(SceneObjectExtensions::HasComponent<Lantern>(shelf));
+  EXPECT_FALSE(SceneObjectExtensions::HasComponent<Camera>(shelf));
+
+  const Ref<Lantern> gone(copy);
+  EXPECT_TRUE(NullCheck::IsNull(Ref<Lantern>()));
+  shelf.Destroy();
+  Frames(1);
+  EXPECT_FALSE(gone);
+  EXPECT_FALSE(NullCheck::IsNull(gone));
+
+  int number = 1;
+  GlobalExtensions::With(
+      number, [](int& n) { n *= 3; }, [] { return false; });
+  EXPECT_EQ(GlobalExtensions::With(number, [](int& n) { n *= 3; }), 3);
+  EXPECT_EQ(Vector3Extensions::Clamp({-3, 0.5f, 9}, Vec3(0), {1, 1, 2}), Vec3(0, 0.5f, 2));
+  EXPECT_EQ(Vector3Extensions::GetAverageValue({1, 2, 6}), 3);
+  EXPECT_EQ(MathfExtensions::CastToVector3(2), Vec3(2));
+}
+
+using RectHelpersTest = UiTest;
+
+TEST_F(RectHelpersTest, RectanglesAreFoundOnScreenCopiedAndMovedWithTheirLayout) {
+  SceneObject& from = AddRect(root, {{100, 200}, {300, 400}}, "From");
+  SceneObject& to = AddRect(root, {{500, 1000}, {700, 1100}}, "To");
+  EXPECT_THAT(RectTransformExtensions::GetScreenPosition(from.Get<RectTransform>()),
+              IsNear(Vec2(100, 150)));
+  EXPECT_THAT(RectTransformExtensions::GetRelativeLocalPoint(from.Get<RectTransform>(),
+                                                             to.Get<RectTransform>()),
+              IsNear(Vec2(-400, -750)));
+
+  auto& target = AddRect(root, {{0, 0}, {10, 10}}, "Target").Get<RectTransform>();
+  auto& frame = to.Get<RectTransform>();
+  frame.SetAnchors({0.25f, 0.5f}, {0.75f, 0.5f});
+  frame.SetOffsets({10, 20}, {-10, 40});
+  RectTransformExtensions::SetRectParent(target, frame);
+  EXPECT_EQ(target.Object().Parent(), &to);
+  EXPECT_EQ(target.AnchorMin(), Vec2(0.25f, 0.5f));
+  EXPECT_EQ(target.AnchorMax(), Vec2(0.75f, 0.5f));
+  EXPECT_THAT(target.OffsetMin(), IsNear(Vec2(10, 20)));
+  EXPECT_THAT(target.OffsetMax(), IsNear(Vec2(-10, 40)));
+
+  auto& image = from.Add<ImageGraphic>();
+  image.color = Rgb(0x336699);
+  ImageExtensions::SetAlpha(image, 0.25f);
+  EXPECT_EQ(image.color, WithAlpha(Rgb(0x336699), 0.25f));
 }
 
 TEST_F(HelpersTest, AFasterAnimatorEndsItsAwaitedClipSooner) {

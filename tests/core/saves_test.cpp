@@ -4,11 +4,14 @@
 
 #include "core/profile/extended_user_profile.h"
 #include "core/profile/player_data.h"
+#include "core/profile/playtime.h"
 #include "core/profile/user_inventory.h"
 #include "core/saves/data_container.h"
+#include "core/saves/save_system.h"
 #include "core/session/common_data.h"
 #include "core/session/time_data.h"
 #include "engine/base/log.h"
+#include "engine/inject/container.h"
 #include "engine/platform/platform.h"
 #include "progression/characters/character_data.h"
 #include "progression/locations/location_data.h"
@@ -313,6 +316,82 @@ TEST_F(SavesTest, OnlyTryUpdatesKeepACountFromGoingNegative) {
   EXPECT_EQ(profile.GetItemCount("x"), -5);
   EXPECT_EQ(profile.GetCurrencyCount("x"), 8);
   EXPECT_EQ(updates, 1);
+}
+
+TEST_F(SavesTest, TheProfilesOtherOperationsAnnounceThemselvesAndAreSaved) {
+  {
+    DataContainer& saves = Start();
+    UserProfile profile(saves, clock);
+    int walletUpdates = 0;
+    int inventoryUpdates = 0;
+    const Subscription wallet = profile.OnWalletUpdate.Subscribe([&] { ++walletUpdates; });
+    const Subscription items = profile.OnInventoryUpdated.Subscribe([&] { ++inventoryUpdates; });
+    profile.ResetWallet("Gems");
+    profile.ResetItem("Rope");
+    profile.ResetItem("Rope");
+    profile.AddItemByCategory("bag", "b", 1);
+    profile.AddItemByCategory("bag", "a", 2);
+    EXPECT_THAT(profile.GetItemsByCategory("bag"), ElementsAre("b", "a"));
+    profile.ClearCategoryItems("bag");
+    EXPECT_THAT(profile.GetItemsByCategory("bag"), IsEmpty());
+    EXPECT_EQ(walletUpdates, 1);
+    EXPECT_EQ(inventoryUpdates, 5);
+
+    profile.SetInstallTime(100);
+    profile.UpPlayerLevel();
+    profile.SetLastLevelNumber(3);
+    profile.SetStartLevelTime(50);
+    profile.SetLastLevelResult("win");
+    profile.SetLastLevelProgress(0.5f);
+    profile.AcceptIdfa();
+
+    IntFieldsContainer& fields = profile.PlayerData().intFields;
+    fields.AddField("lives", 3);
+    EXPECT_THAT([&] { fields.AddField("lives", 4); },
+                testing::ThrowsMessage<Error>("Container already have field : lives"));
+    EXPECT_THAT([&] { fields.GetField("keys"); },
+                testing::ThrowsMessage<Error>("Not found field : keys"));
+    int changes = 0;
+    const Subscription changing =
+        fields.GetField("lives").OnValueChanged.Subscribe([&](int value) { changes += value; });
+    fields.GetField("lives").SetValue(3);
+    EXPECT_EQ(changes, 3);
+    saves.Save();
+  }
+  const UserProfile profile(Start(), clock);
+  EXPECT_TRUE(profile.HasItemByCategory("wallet", "Gems"));
+  EXPECT_TRUE(profile.HasItem("Rope"));
+  EXPECT_THAT(Text("UserInventory"), HasSubstr(R"("bag": {)"));
+  EXPECT_TRUE(profile.DataInitialized());
+  EXPECT_EQ(profile.InstallTime(), 100);
+  EXPECT_EQ(profile.Level(), 1);
+  EXPECT_EQ(profile.LastLevelNumber(), 3);
+  EXPECT_EQ(profile.StartLevelTime(), 50);
+  EXPECT_EQ(profile.LastLevelResult(), "win");
+  EXPECT_EQ(profile.LastLevelProgress(), 0.5f);
+  EXPECT_TRUE(profile.IdfaAccepted());
+  EXPECT_FALSE(profile.GdprAccepted());
+  EXPECT_TRUE(profile.PlayerData().intFields.HasField("lives"));
+  EXPECT_FALSE(profile.PlayerData().floatFields.HasField("lives"));
+}
+
+TEST_F(SavesTest, EitherProfileInstallerCountsPlaytimeIntoEverySave) {
+  for (const bool extended : {false, true}) {
+    World world(clock);
+    Container container(world);
+    DataContainer& saves = Start();
+    container.BindInstance(saves);
+    container.Bind<PreSaveHooksManager>().WithSteps();
+    (extended ? ExtendedUserProfileInstaller : UserProfileInstaller)(container);
+    container.Build();
+    container.Initialize();
+    const UserProfile& profile = container.Resolve<UserProfile>();
+    EXPECT_EQ(dynamic_cast<const ExtendedUserProfile*>(&profile) != nullptr, extended);
+    clock.Advance(5);
+    saves.Save();
+    EXPECT_EQ(saves.Get<PlayerData>().playtime, extended ? 10 : 5);
+    container.Dispose();
+  }
 }
 
 TEST(CropPhotoDataTest, TheEighthPhotoTakesTheSlotOfTheOldest) {

@@ -73,6 +73,23 @@ TEST_F(WidgetsTest, ProgressIsComparedBeforeItIsClamped) {
   EXPECT_EQ(bar.fillImage->fillAmount, 0.5f);
   bar.SetProgress(1.5f);
   EXPECT_EQ(bar.fillImage->fillAmount, 1);
+
+  auto& plain = Make<ImageGraphic, BaseBar>();
+  plain.fillImage = plain.Object().Get<ImageGraphic>();
+  plain.SetProgress(-2);
+  EXPECT_EQ(plain.fillImage->fillAmount, 0);
+  plain.SetProgress(0.25f);
+  EXPECT_EQ(plain.fillImage->fillAmount, 0.25f);
+}
+
+TEST_F(WidgetsTest, AnEventButtonPassesOnEachClickFromItsStart) {
+  auto& button = Make<Button, EventButton>();
+  Listen(button.OnPress, [this] { ++clicks; });
+  button.button->OnClick();
+  EXPECT_EQ(clicks, 0);
+  Frames(1);
+  button.button->OnClick();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetsTest, ASecondClickRestartsThePunch) {

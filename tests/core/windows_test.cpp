@@ -59,7 +59,7 @@ class WindowsTest : public WorldTest, public IWindowFactory, public Owner {
           AddButton(SetUpCanvas(root, CanvasOrder::Window), "Button", kScreenBox, PanelStyle());
       Listen(button->OnClick, [this] { ++clicks; });
       root.SetName(std::string(type->name));
-      root.Add<SlowWindow>(journal);
+      root.Add<SlowWindow>(journal).Construct(windows);
     };
     return world.Instantiate(build).Get<SlowWindow>();
   }
@@ -98,6 +98,16 @@ TEST_F(WindowsTest, AShowHidesTheTopWhichComesBackWhenTheNewOneIsPopped) {
   EXPECT_THAT(journal, ElementsAre("A show 7", "A hide", "B show", "B hide", "B show", "B hide",
                                    "B show", "B hide", "A show"));
   EXPECT_EQ(created, 2);
+
+  journal.clear();
+  Finish(windows.Show<WindowB>());
+  EXPECT_EQ(windows.Current(), TypeOf<WindowB>());
+  for (const Ref<SlowWindow>& window : world.FindAll<SlowWindow>()) {
+    if (window->Object().Name().ends_with("WindowB")) window->Close();
+  }
+  Seconds(0.3f);
+  EXPECT_THAT(journal, ElementsAre("A hide", "B show", "B hide", "A show"));
+  EXPECT_EQ(service.Top(), TypeOf<WindowA>());
 }
 
 TEST_F(WindowsTest, AWindowTakesNoClickFromTheStartOfItsHideUntilItShowsAgain) {
@@ -154,6 +164,8 @@ class Mediator final : public SelfBindingMediator {
   void Bind(IUIContainerWriter& writer) override { writer.Add(*this); }
 };
 
+struct PlainMediator final : Component, IMediator {};
+
 TEST_F(WindowsTest, TheFirstMediatorOfATypeIsFoundOnceItHasStarted) {
   Container container(world);
   UIContainer mediators;
@@ -161,9 +173,14 @@ TEST_F(WindowsTest, TheFirstMediatorOfATypeIsFoundOnceItHasStarted) {
   const Template build = [](SceneObject& root) { root.Add<Mediator>(); };
   SceneObject& first = container.Instantiate(build);
   container.Instantiate(build);
+  const SceneObject& provided = container.Instantiate([](SceneObject& root) {
+    root.Add<UIMediatorProvider<PlainMediator>>().mediator = root.Add<PlainMediator>();
+  });
   EXPECT_EQ(mediators.Get<Mediator>(), nullptr);
+  EXPECT_EQ(mediators.Get<PlainMediator>(), nullptr);
   Frames(1);
   EXPECT_EQ(mediators.Get<Mediator>(), first.Find<Mediator>());
+  EXPECT_EQ(mediators.Get<PlainMediator>(), provided.Find<PlainMediator>());
 }
 
 }  // namespace

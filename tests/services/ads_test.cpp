@@ -5,11 +5,13 @@
 #include "engine/ui/ui_probe.h"
 #include "services/ads/ads_extended_service.h"
 #include "services/ads/ads_module_config.h"
+#include "services/ads/ads_presenters.h"
 #include "services/ads/ads_service.h"
 #include "services/ads/interstitial_provider.h"
 #include "services/ads/mediation/ads_loader.h"
 #include "services/consent/gdpr_module_config.h"
 #include "services/consent/services_runner.h"
+#include "support/recording_ad_sdk.h"
 #include "support/services_test.h"
 
 namespace smithereens {
@@ -194,6 +196,9 @@ TEST_F(AdsTest, TheModuleHasItsOwnGatesOfTimeAndLevel) {
   Skip(2);
   ads.ShowInterstitial("pause", Record());
   EXPECT_TRUE(IsShowing());
+
+  game.Get<InterstitialPresenter>().SendNotAvailable();
+  EXPECT_EQ(Outcomes().back(), "inter_ads_available not_available");
 }
 
 TEST_F(AdsTest, AnInterruptedWarningLosesItsRequestButNotItsTurn) {
@@ -240,6 +245,34 @@ TEST_F(AdsTest, FailedLoadsAreRetriedUntilOneSucceeds) {
 
   game.Run("ads ok\nwait 0.2");
   EXPECT_TRUE(ads.IsRewardedReady() && ads.IsInterReady());
+}
+
+TEST(AdapterTest, EachNotificationReachesItsOwnKindUntilTheAdapterIsDisposed) {
+  RecordingAdSdk sdk;
+  AdsModuleConfig config;
+  config.AdapterSdkKey = "key";
+  MediationAdsAdapter adapter(config, sdk);
+  AdapterInitializer initializer(adapter);
+  int starts = 0;
+  std::vector<std::string> heard;
+  SubscriptionGroup listening;
+  listening.Add(initializer.OnInitialize, [&] { ++starts; });
+  listening.Add(adapter.OnSdkInitialize, [&](auto&) { heard.push_back("ready"); });
+  listening.Add(adapter.OnInterstitialLoadFailed, [&](auto&...) { heard.push_back("inter"); });
+  listening.Add(adapter.OnRewardedAdLoadFailed, [&](auto&...) { heard.push_back("rewarded"); });
+
+  initializer.GdprInitialization();
+  sdk.Start();
+  EXPECT_THAT(sdk.calls, ElementsAre("key key", "initialize", "not age restricted"));
+  EXPECT_EQ(starts, 0);
+  initializer.SendNormalInitializationEvent();
+  EXPECT_EQ(starts, 1);
+
+  sdk.interstitial.OnLoadFailed("unit", AdErrorInfo{204});
+  adapter.Dispose();
+  sdk.rewarded.OnLoadFailed("unit", AdErrorInfo{204});
+  sdk.Start();
+  EXPECT_THAT(heard, ElementsAre("ready", "inter"));
 }
 
 TEST(RetryHelperTest, DoublesUpToALimitAndStartsOver) {

@@ -52,6 +52,13 @@ TEST_F(AnalyticsTest, TheGamesEventsCarryTheirParametersInOrder) {
                                "result= time=[0-9]+ progress=0.0")));
 }
 
+TEST(AnalyticsDebugTest, TheDebugLineListsEveryParameter) {
+  const LogCapture log;
+  AnalyticsService::DebugLog("doll", {{"amount_dead", 2}, {"dead_weapon", "Tap"}});
+  EXPECT_THAT(log.lines,
+              ElementsAre("DEBUG_ANALYTICS_LOG: doll : amount_dead : 2 ;dead_weapon : Tap ;"));
+}
+
 TEST_F(AnalyticsTest, AKnockOutIsReported) {
   StartWithTheGamesScene();
   game.Run("start\nattack 30");

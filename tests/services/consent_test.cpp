@@ -57,6 +57,14 @@ TEST_F(ConsentTest, AFirstStartWaitsForAcceptanceAndASecondDoesNotAsk) {
               ElementsAre(StartsWith("launch"), StartsWith("launch")));
 }
 
+TEST_F(ConsentTest, TheEditorsCountryListIsTheShippedOne) {
+  game.Launch();
+  GdprModuleConfig filled;
+  filled.FillCountryCodes();
+  EXPECT_EQ(filled.gdprCounties.size(), 32u);
+  EXPECT_EQ(filled.gdprCounties, game.Get<GdprModuleConfig>().gdprCounties);
+}
+
 TEST_F(ConsentTest, SwitchedOffItAsksNobody) {
   const Subscription off = game.OnComposed.Subscribe(
       [](Container& app) { app.Resolve<GdprModuleConfig>().gdprAndroidEnabled = false; });

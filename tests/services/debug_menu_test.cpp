@@ -70,5 +70,23 @@ TEST_F(DebugMenuTest, BothEntriesWork) {
   EXPECT_FALSE(game.GetHost().IsOpen());
 }
 
+TEST(DebugMenuTreeTest, EntriesOfOnePathShareANodeAndTheLaterOneRuns) {
+  std::vector<std::string> ran;
+  const auto entry = [&](std::string path, std::string name) {
+    return GameMenuCheatItem{std::move(path), [&ran, name] { ran.push_back(name); }};
+  };
+  std::vector<OneItem> top =
+      BuildMenuTree({entry("Menu/Test", "first"), entry("Menu/Other", "other"),
+                     entry("Menu/Test", "second"), entry("Top", "top")});
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[1].Name, "Top");
+  const std::vector<OneItem>& menu = top[0].Parents;
+  ASSERT_EQ(menu.size(), 2u);
+  EXPECT_EQ(menu[0].Name, "Test");
+  menu[0].Method();
+  top[1].Method();
+  EXPECT_THAT(ran, ElementsAre("second", "top"));
+}
+
 }  // namespace
 }  // namespace smithereens

@@ -44,6 +44,21 @@ TEST_F(VibrationTest, TheToggleShowsTheStateAndOnlySwitchingOnIsFelt) {
     EXPECT_EQ(toggle.disabledObject->IsActive(), !on);
   }
   EXPECT_THAT(game.GetPlatform().haptics.presets, ElementsAre(HapticPresetType::LightImpact));
+
+  SceneObject& samples = game.GetWorld().Instantiate([](SceneObject& root) {
+    auto& button = root.Add<Button>();
+    root.Add<PresetHapticSample>().button = button;
+    root.Add<ContinuousHapticSample>().button = button;
+    root.Get<PresetHapticSample>().preset = HapticPresetType::Warning;
+  });
+  samples.Get<PresetHapticSample>().Construct(game.Get<IVibrationController>());
+  samples.Get<ContinuousHapticSample>().Construct(game.Get<IVibrationController>());
+  samples.Get<Button>().OnClick();
+  EXPECT_THAT(game.GetPlatform().haptics.presets,
+              ElementsAre(HapticPresetType::LightImpact, HapticPresetType::Warning));
+  ASSERT_EQ(game.GetPlatform().haptics.constants.size(), 1u);
+  const auto [amplitude, frequency, duration] = game.GetPlatform().haptics.constants.front();
+  EXPECT_EQ(std::tuple(amplitude, frequency, duration), std::tuple(1.f, 0.5f, 2.f));
 }
 
 }  // namespace

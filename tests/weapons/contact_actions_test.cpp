@@ -4,6 +4,7 @@
 #include "support/world_test.h"
 #include "weapons/contacts/damage_actions.h"
 #include "weapons/effects/reward_effects.h"
+#include "weapons/ranged/impacts.h"
 
 namespace smithereens {
 namespace {
@@ -128,6 +129,28 @@ TEST_F(ContactActionsTest, AHapticOnContactCanBeSpentOnTheFirst) {
   }
 }
 
+TEST_F(ContactActionsTest, AHapticCanComeAtTheStartOrAtARateWhileAContactLasts) {
+  CountsHaptics haptics;
+  world.Instantiate([&](SceneObject& root) {
+    root.AddChild("Motor").Add<VibrationComponent>().Construct(haptics);
+    root.Add<VibrateOnStart>();
+  });
+  Frames(1);
+  EXPECT_EQ(haptics.count, 1);
+
+  auto& action = Make<VibrateWhileCollision>([&](auto& each) {
+    each.Object().AddChild("Motor").template Add<VibrationComponent>().Construct(haptics);
+    each.cooldown = 2.5f * kFixedStep;
+  });
+  haptics.count = 0;
+  std::string felt;
+  for (int step = 0; step < 9; ++step) {
+    action.observer->OnStay(On(step == 3 ? 0 : kTargetLayer));
+    felt += std::exchange(haptics.count, 0) ? 'x' : '.';
+  }
+  EXPECT_EQ(felt, "x...x..x.");
+}
+
 TEST_F(ContactActionsTest, EachDamageIsAnsweredAfterADelayOfItsOwn) {
   SceneObject& weapon = world.Instantiate([](SceneObject& root) {
     root.Add<DamageEvent>();
@@ -139,6 +162,22 @@ TEST_F(ContactActionsTest, EachDamageIsAnsweredAfterADelayOfItsOwn) {
     Seconds(0.55f);
   }
   EXPECT_THAT(weapon.Get<RecordsDamage>().xs, ElementsAre(1, 2));
+}
+
+TEST_F(ContactActionsTest, ADamageRemovesItsTargetAfterTheDelay) {
+  SceneObject& weapon = world.Instantiate([](SceneObject& root) {
+    root.Add<DamageEvent>();
+    auto& removal = root.Add<DestroyAfterDamageWithDelay>();
+    removal.delay = 1;
+    removal.target = root.AddChild("Shell");
+  });
+  Frames(1);
+  const Ref<SceneObject> shell = weapon.FindChild("Shell");
+  weapon.Get<DamageEvent>().Fire({});
+  Seconds(0.9f);
+  EXPECT_TRUE(shell);
+  Seconds(0.2f);
+  EXPECT_FALSE(shell);
 }
 
 TEST_F(ContactActionsTest, ASpecificObserverReportsOnlyBodiesOfItsKind) {

@@ -48,16 +48,25 @@ float LeaningWallAt(float depth) {
   return depth * SideSlope() - kViewMargin * std::hypot(1.f, SideSlope());
 }
 
-// A block whose face follows an edge of the narrowest view kViewMargin inside it, through the front
-// of the arena at the corner given. The edge is given by its outward normal in the camera's frame.
-// Behind the arena's middle the view reaches past the arena, and the upright block stands inside.
-void AddLeaningBlock(SceneObject& parent, std::string name, Vec3 outwardSeen, Vec3 corner) {
+// A block whose face follows an edge of the narrowest view kViewMargin inside it, the edge given by
+// its outward normal in the camera's frame. The face reaches no further than the arena does, and a
+// little, so that the block is paired only with what comes near it. Behind the arena's middle the
+// view reaches past the arena, and the upright walls stand inside the face.
+void AddLeaningBlock(SceneObject& parent, std::string name, Vec3 outwardSeen) {
+  constexpr float kOverlap = 0.5f;
   const Vec3 outward = LookRotation(kFocus - kEye) * Normalize(outwardSeen);
-  const Vec3 onEdge = corner - outward * (glm::dot(outward, corner - kEye) + kViewMargin);
-  const Vec3 center = onEdge + outward * (kThickness / 2);
-  const Vec3 half{kThickness / 2, kFar, kFar};
+  const Quat rotation = FromToRotation(kRight, outward);
+  const Vec3 middle = kArena.Center();
+  const Vec3 onFace = middle - outward * (glm::dot(outward, middle - kEye) + kViewMargin);
+  Vec3 half(kThickness / 2);
+  for (const int axis : {1, 2}) {
+    Vec3 along(0);
+    along[axis] = 1;
+    half[axis] = glm::dot(glm::abs(rotation * along), kArena.Size() / 2.f) + kOverlap;
+  }
+  const Vec3 center = onFace + outward * (kThickness / 2);
   AddBlock(parent, std::move(name), LayerUtility::PuppetBodyOnly(), {center - half, center + half},
-           FromToRotation(kRight, outward));
+           rotation);
 }
 
 // Stops the puppet alone: taps and ammunition pass through. The ceiling is one object, so that a
@@ -73,15 +82,14 @@ void AddCage(SceneObject& root) {
     AddBlock(root, "Wall", LayerUtility::PuppetBodyOnly(), low);
   }
   for (const float side : {-1.f, 1.f}) {
-    AddLeaningBlock(root, "Wall", {side, 0, -SideSlope()},
-                    {side * kArena.max.x, kArena.Center().y, kArena.min.z});
+    AddLeaningBlock(root, "Wall", {side, 0, -SideSlope()});
   }
 
   SceneObject& ceiling = root.AddChild("Ceiling");
   Bounds above = outside;
   above.min.y = kArena.max.y;
   AddBlock(ceiling, "Flat", LayerUtility::PuppetBodyOnly(), above);
-  AddLeaningBlock(ceiling, "Leaning", {0, 1, -TopSlope()}, {0, kArena.max.y, kArena.min.z});
+  AddLeaningBlock(ceiling, "Leaning", {0, 1, -TopSlope()});
 }
 
 // Far enough inside the walls, where the finger meets the world, that a held head does not squeeze

@@ -58,11 +58,10 @@ void AddLeaningBlock(SceneObject& parent, std::string name, Vec3 outwardSeen) {
   const Quat rotation = FromToRotation(kRight, outward);
   const Vec3 middle = kArena.Center();
   const Vec3 onFace = middle - outward * (glm::dot(outward, middle - kEye) + kViewMargin);
+  const glm::mat3 axes = glm::mat3_cast(rotation);
   Vec3 half(kThickness / 2);
   for (const int axis : {1, 2}) {
-    Vec3 along(0);
-    along[axis] = 1;
-    half[axis] = glm::dot(glm::abs(rotation * along), kArena.Size() / 2.f) + kOverlap;
+    half[axis] = glm::dot(glm::abs(axes[axis]), kArena.Size() / 2.f) + kOverlap;
   }
   const Vec3 center = onFace + outward * (kThickness / 2);
   AddBlock(parent, std::move(name), LayerUtility::PuppetBodyOnly(), {center - half, center + half},

@@ -24,13 +24,17 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]: into build/PRESET. In CI a warning is an error.
+# build PRESET [TARGET...]: into build/PRESET. In CI a warning is an error, and elsewhere it is not,
+# whichever of the two last configured the folder.
 build() {
-  local preset=$1 options=()
+  local preset=$1 errors=OFF
   shift
-  [[ -z ${CI:-} ]] || options=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-  if [[ ! -f $root/build/$preset/build.ninja ]] || ((${#options[@]})); then
-    cmake -S "$root" --preset "$preset" --log-level=WARNING "${options[@]}"
+  [[ -z ${CI:-} ]] || errors=ON
+  local folder=$root/build/$preset
+  if [[ ! -f $folder/build.ninja ]] ||
+    ! grep -qx "CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=$errors" "$folder/CMakeCache.txt"; then
+    cmake -S "$root" --preset "$preset" --log-level=WARNING \
+      "-DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$errors"
   fi
-  ninja -C "$root/build/$preset" "$@"
+  ninja -C "$folder" "$@"
 }

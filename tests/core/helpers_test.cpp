@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
+#include "engine/platform/device/haptics.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -30,6 +31,8 @@ TEST_F(HelpersTest, EnumerationsAreListedAndNamedAcrossTheirGaps) {
   EXPECT_EQ(EnumUtility::Parse<LocationId>("Forest"), Forest);
   EXPECT_FALSE(EnumUtility::Parse<LocationId>(""));
   for (const int number : {-1, 1, 99}) EXPECT_EQ(EnumUtility::GetName(LocationId{number}), "");
+  EXPECT_EQ(EnumUtility::GetValues<HapticPresetType>().front(), HapticPresetType::None);
+  EXPECT_EQ(EnumUtility::GetName(HapticPresetType::None), "None");
 }
 
 TEST_F(HelpersTest, ARandomPickReachesEveryElementAlike) {

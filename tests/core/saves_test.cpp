@@ -404,6 +404,34 @@ TEST(CropPhotoDataTest, TheEighthPhotoTakesTheSlotOfTheOldest) {
   EXPECT_EQ(photos.UniqAppliedCount(), 8);
 }
 
+TEST(CropPhotoDataTest, OnceTheSlotsAreFullAPhotoTakesTheSlotOfItsIdAndTheNewestSevenStay) {
+  // Photos of those ids, each in the slot of its id unless given, and the next id.
+  struct Record {
+    std::vector<int> ids;
+    int mainIndex;
+    int slotOfAll = -1;
+  };
+  const std::pair<Record, std::vector<int>> kRecordsAndIdsAfterASave[] = {
+      {{{0, 1, 2, 3, 4, 5, 6}, 10}, {0, 1, 2, 4, 5, 6, 10}},
+      {{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 9}, {3, 4, 5, 6, 7, 8, 9}},
+      {{{0, 1, 2, 3, 4, 5, 6}, 7, 3}, {1, 2, 3, 4, 5, 6, 7}}};
+  for (const auto& [record, expected] : kRecordsAndIdsAfterASave) {
+    std::string photos;
+    for (const int id : record.ids) {
+      const int slot = record.slotOfAll < 0 ? id % CropPhotoData::kMaxCount : record.slotOfAll;
+      photos += fmt::format(R"({}{{"id": {}, "index": {}}})", photos.empty() ? "" : ",", id, slot);
+    }
+    CropPhotoData data;
+    Archive::Read(data, fmt::format(R"({{"cropPhotosData": {{"$values": [{}]}}, "mainIndex": {}}})",
+                                    photos, record.mainIndex));
+    data.SavePhoto("new", 105, 140);
+    std::vector<int> ids;
+    for (const PhotoData& photo : data.SavedPhotos()) ids.push_back(photo.id);
+    EXPECT_EQ(ids, expected) << photos;
+    EXPECT_EQ(data.SelectedId(), record.mainIndex);
+  }
+}
+
 }  // namespace
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "engine/ui/graphics/text.h"
 #include "progression/promotions/promotion_configs.h"
@@ -148,14 +149,15 @@ TEST_F(RouletteTest, EveryWayOutButCollectingRevivesAndGrantsNothing) {
   Data().TotalSpinFree = 1;
   game.Get<WeaponPromotionConfig>().deathToPromotion = 0;
   constexpr char kSpin[] = "click Spin\nwait 3.3\nclick CloseAd\n";
+  // A spin that was left turning still counts once it stops.
   const std::pair<std::string, int> kWaysOutAndSpinsCounted[] = {
       {"click Close", 0},
       {"click Spin\nwait 1\nclick CloseAd", 0},
-      {fmt::format("{}wait 1\nclick Close\nwait 9", kSpin), 0},
-      {fmt::format("{}wait 7\nclick Close\nwait 3", kSpin), 0},
-      {fmt::format("{}wait 10\nclick Close", kSpin), 1},
-      {"ads fail\nclick Spin", 1},
-      {"ads none\nclick Spin", 1}};
+      {fmt::format("{}wait 1\nclick Close\nwait 10", kSpin), 1},
+      {fmt::format("{}wait 7\nclick Close\nwait 3", kSpin), 2},
+      {fmt::format("{}wait 10\nclick Close", kSpin), 3},
+      {"ads fail\nclick Spin", 3},
+      {"ads none\nclick Spin", 3}};
   for (int death = 0; const auto& [wayOut, spins] : kWaysOutAndSpinsCounted) {
     SCOPED_TRACE(wayOut);
     Die(death += 5);
@@ -180,6 +182,30 @@ TEST_F(RouletteTest, ASkipWhileTheAdvertisementIsPendingEndsTheShowingForGood) {
   EXPECT_EQ(Data().TotalSpinAds, 0);
   EXPECT_THAT(Events("promo_roulette"),
               ElementsAre("promo_roulette placement=spin", "promo_roulette placement=skip"));
+}
+
+TEST_F(RouletteTest, ASpinLeftTurningCountsAndOnlyTheSpinOnShowPays) {
+  Offer({}, {}, {});  // Coins alone, so that the balance shows every prize paid.
+  game.Get<RoulettePromotionConfig>().freePromotionsCount = 2;
+  // The window comes back while the skipped spin still turns, or after it stopped unseen.
+  int spins = 0;
+  for (const auto& [death, waitAfterSkip, countedUnseen] : {std::tuple{3, 0.5, 0}, {5, 12.0, 1}}) {
+    SCOPED_TRACE(waitAfterSkip);
+    Die(death);
+    game.Run("click Spin\nwait 1\nclick Close");
+    ExpectBackInPlay();
+    game.Wait(waitAfterSkip);
+    EXPECT_EQ(Data().TotalSpinFree, spins + countedUnseen);
+
+    const int coins = Coins();
+    game.Get<IRouletteFreeSpinCooldown>().SetCooldown(0);
+    OpenShop();
+    game.Run("click FreeSpin\nwait 0.3\nexpect window == RouletteFreeWindow");
+    EXPECT_EQ(Data().TotalSpinFree, spins += 1);
+    const std::string shown = CollectPrize();
+    EXPECT_EQ(shown, fmt::format("COINS: {}", Coins() - coins));
+    EXPECT_EQ(Data().TotalSpinFree, spins += 1);
+  }
 }
 
 TEST_F(RouletteTest, TheFreeSpinCoolsDownInPlayAndOnceForTheTimeAway) {

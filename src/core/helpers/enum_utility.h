@@ -10,7 +10,11 @@ namespace smithereens {
 
 namespace detail {
 
-inline constexpr int kEnumValueLimit = 32;
+// The values seen, -32 to 31.
+inline constexpr int kEnumValueFirst = -32;
+inline constexpr int kEnumValueCount = 64;
+// How far beyond them a declared value is looked for, so that one there fails to compile.
+inline constexpr int kEnumValueGuard = 96;
 
 // The compiler spells a declared value "Enum::Name" and any other "(Enum)15".
 template <auto Value>
@@ -21,25 +25,41 @@ constexpr auto EnumeratorName() {
   return text[before] == ':' ? text.substr(before + 1) : std::string_view();
 }
 
+// Whether nothing is declared in the bands just above and below the values that are seen.
+template <class Enum>
+constexpr bool DeclaresNoneOutsideTheRange() {
+  return []<int... kOffsets>(std::integer_sequence<int, kOffsets...>) {
+    constexpr int kEnd = kEnumValueFirst + kEnumValueCount;
+    return (EnumeratorName<static_cast<Enum>(kEnd + kOffsets)>().empty() && ...) &&
+           (EnumeratorName<static_cast<Enum>(kEnumValueFirst - 1 - kOffsets)>().empty() && ...);
+  }
+  (std::make_integer_sequence<int, kEnumValueGuard>());
+}
+
 // By value; empty where none is declared.
 template <class Enum>
 inline constexpr auto kEnumNames = []<int... kValues>(std::integer_sequence<int, kValues...>) {
-  return std::array{EnumeratorName<static_cast<Enum>(kValues)>()...};
+  static_assert(
+      DeclaresNoneOutsideTheRange<Enum>(),
+      "EnumUtility sees only the values -32 to 31, and this enumeration declares another");
+  return std::array{EnumeratorName<static_cast<Enum>(kEnumValueFirst + kValues)>()...};
 }
-(std::make_integer_sequence<int, kEnumValueLimit>());
+(std::make_integer_sequence<int, kEnumValueCount>());
 
 template <class Enum>
 inline constexpr auto kEnumValues = [] {
-  std::pair<std::array<Enum, kEnumValueLimit>, std::size_t> found{};
-  for (int value = 0; value < kEnumValueLimit; ++value) {
-    if (!kEnumNames<Enum>[value].empty()) found.first[found.second++] = static_cast<Enum>(value);
+  std::pair<std::array<Enum, kEnumValueCount>, std::size_t> found{};
+  for (int index = 0; index < kEnumValueCount; ++index) {
+    if (kEnumNames<Enum>[index].empty()) continue;
+    found.first[found.second++] = static_cast<Enum>(kEnumValueFirst + index);
   }
   return found;
 }();
 
 }  // namespace detail
 
-// Works on any `enum class` whose values lie in 0..31; the enumeration declares nothing for it.
+// Works on any `enum class` whose values lie in -32..31; the enumeration declares nothing for it.
+// One that declares a value from -128 to -33 or from 32 to 127 fails to compile.
 namespace EnumUtility {
 
 // In rising order.
@@ -51,8 +71,9 @@ constexpr std::span<const Enum> GetValues() {
 // The identifier as written; empty for a value that is not declared.
 template <class Enum>
 constexpr std::string_view GetName(Enum value) {
-  const auto index = static_cast<std::size_t>(value);
-  return index < detail::kEnumValueLimit ? detail::kEnumNames<Enum>[index] : std::string_view();
+  const auto index = static_cast<long long>(value) - detail::kEnumValueFirst;
+  return index >= 0 && index < detail::kEnumValueCount ? detail::kEnumNames<Enum>[index]
+                                                       : std::string_view();
 }
 
 template <class Enum>

@@ -31,9 +31,20 @@ const PhotoData* CropPhotoData::GetPhoto(int index) const {
 void CropPhotoData::SavePhoto(std::string newPhoto, int width, int height) {
   const int id = _mainIndex;
   CountUp(_mainIndex);
-  _savedPhotos.push_back({std::move(newPhoto), id, id % kMaxCount, width, height});
-  if (SavedPhotoCount() > kMaxCount) _savedPhotos.erase(_savedPhotos.begin());
+  PhotoData photo{std::move(newPhoto), id, id % kMaxCount, width, height};
+  if (SavedPhotoCount() < kMaxCount) {
+    _savedPhotos.push_back(std::move(photo));
+  } else {
+    // Its slot holds the oldest photo, unless the file was written by hand.
+    auto slot = std::ranges::find(_savedPhotos, photo.index, &PhotoData::index);
+    if (slot == _savedPhotos.end())
+      slot = std::ranges::min_element(_savedPhotos, {}, &PhotoData::id);
+    *slot = std::move(photo);
+  }
   std::ranges::stable_sort(_savedPhotos, {}, &PhotoData::id);
+  // The gallery has a place for the newest seven only.
+  if (SavedPhotoCount() > kMaxCount)
+    _savedPhotos.erase(_savedPhotos.begin(), _savedPhotos.end() - kMaxCount);
 
   _selectedId = id;
   if (std::ranges::count(_uniqApplied, id) == 0) _uniqApplied.push_back(id);

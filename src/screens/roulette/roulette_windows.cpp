@@ -55,8 +55,6 @@ Task<> RouletteWindow::Show(AutoMode) {
 
 Task<> RouletteWindow::Hide() {
   ++_showing;
-  _spinning.Stop();
-  result->Stop();
   spinButton->ClearListeners();
   closeButton->ClearListeners();
   getButton->ClearListeners();
@@ -66,6 +64,12 @@ Task<> RouletteWindow::Hide() {
 }
 
 Tween RouletteWindow::Open(bool isManual) {
+  // A spin left by skip runs on, hidden, and counts; its prize goes only to a collect on it.
+  if (_spinning.IsRunning()) {
+    _spinning.Stop();
+    CountSpin();
+  }
+  getButton->ClearListeners();
   spin->Initialize(sectors, Config().spin);
   _setup->Initialize(sectors);
   for (const Ref<RouletteSector>& sector : sectors) sector->ResetSector();
@@ -117,15 +121,18 @@ Task<> RouletteWindow::LandOnOneOf(RouletteSectors candidates) {
   _sector = CollectionExtensions::Random(candidates, Random());
   co_await spin->SpinTo(_sector);
   co_await result->ShowResult(_sector);
-
-  int& total = _data->*_counters.total;
-  int& withoutReward = _data->*_counters.withoutReward;
-  total = SaturatedSum(total, 1);
-  withoutReward = HoldsMoney(_sector) ? SaturatedSum(withoutReward, 1) : 0;
+  CountSpin();
   Listen(getButton->OnClick, [this] {
     AddReward();
     CloseWindow();
   });
+}
+
+void RouletteWindow::CountSpin() {
+  int& total = _data->*_counters.total;
+  int& withoutReward = _data->*_counters.withoutReward;
+  total = SaturatedSum(total, 1);
+  withoutReward = HoldsMoney(_sector) ? SaturatedSum(withoutReward, 1) : 0;
 }
 
 void RouletteWindow::AddReward() {

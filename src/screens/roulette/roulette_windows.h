@@ -24,8 +24,7 @@ struct AdsRouletteConfig;
 struct FreeRouletteConfig;
 struct RouletteConfig;
 
-// The prize wheel. Each showing has one spin; leaving before it has been presented cancels it,
-// uncounted.
+// The prize wheel. Each showing has one spin.
 class RouletteWindow : public BaseCameraWindow,
                        public IDataWindow<ManualMode>,
                        public IDataWindow<AutoMode> {
@@ -80,6 +79,7 @@ class RouletteWindow : public BaseCameraWindow,
   Task<> SuccessSpin();
   Task<> FailureSpin();
   Task<> LandOnOneOf(RouletteSectors candidates);
+  void CountSpin();
   void AddReward();
 
   void SendSpinPromoAnalyticsEvent();

@@ -99,6 +99,20 @@ TEST_F(BehaviourTest, AListStopsAtATypeWithoutACommandAndPassesAnEmptyRoad) {
   EXPECT_EQ(Animation(), AnimationState::Waving);
 }
 
+TEST_F(BehaviourTest, ARequestEndsQuietlyUnlessItUsesAPartThatHasGone) {
+  PuppetCommandExecution& executor = TakeOver();
+  const Task<> walk = executor.Execute(Command::MoveToNextPoint);
+  executor.Cancel();
+  EXPECT_TRUE(executor.Execute({Command::PlayIdleAnimation, Command::Attack}).IsDone());
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+
+  Puppet().LookAt().Destroy();
+  game.Step();
+  EXPECT_TRUE(executor.Execute(Command::LookAtTheCamera).IsDone());
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("missing LookAt")));
+  log.errors.clear();
+}
+
 TEST_F(BehaviourTest, ItRunsToTheClosestStopOnlyWhenThatIsMuchDeeper) {
   PuppetCommandExecution& executor = TakeOver();
   const auto stopAt = [&](float z) -> Ref<PointProvider> {

@@ -11,6 +11,7 @@
 #include "puppet/body/body_fragment.h"
 #include "puppet/commands/command_execution.h"
 #include "puppet/commands/road.h"
+#include "puppet/face/face_emotions.h"
 #include "puppet/face/speech.h"
 #include "puppet/grabbing/hold_restriction.h"
 #include "puppet/grabbing/puppet_hold.h"
@@ -99,6 +100,20 @@ TEST_F(BehaviourTest, AListStopsAtATypeWithoutACommandAndPassesAnEmptyRoad) {
   EXPECT_EQ(Animation(), AnimationState::Waving);
 }
 
+TEST_F(BehaviourTest, ARequestEndsQuietlyUnlessItUsesAPartThatHasGone) {
+  PuppetCommandExecution& executor = TakeOver();
+  const Task<> walk = executor.Execute(Command::MoveToNextPoint);
+  executor.Cancel();
+  EXPECT_TRUE(executor.Execute({Command::PlayIdleAnimation, Command::Attack}).IsDone());
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+
+  Puppet().LookAt().Destroy();
+  game.Step();
+  EXPECT_TRUE(executor.Execute(Command::LookAtTheCamera).IsDone());
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("missing LookAt")));
+  log.errors.clear();
+}
+
 TEST_F(BehaviourTest, ItRunsToTheClosestStopOnlyWhenThatIsMuchDeeper) {
   PuppetCommandExecution& executor = TakeOver();
   const auto stopAt = [&](float z) -> Ref<PointProvider> {
@@ -184,20 +199,38 @@ TEST_F(BehaviourTest, APuppetReplacedInMidAttackLeavesNothingOfIt) {
   }
 }
 
-TEST_F(BehaviourTest, ACorpseNeitherWalksNorTalksNorThrows) {
+TEST_F(BehaviourTest, AThrowUnderWayLandsThoughThePuppetDies) {
   game.WaitUntil([&] { return HasThrownObject(); }, 20, "an attack");
   game.Wait(0.2);
   BreakDownTo(0);
+  game.WaitUntil([&] { return IsStunned() && Flash() == 1; }, 3, "the throw to land");
+  game.WaitUntil([&] { return !IsStunned(); }, 3, "the stun to pass");
+  EXPECT_TRUE(Puppet().CommandExecution().IsEnabled());
+  EXPECT_TRUE(Puppet().MoveToTarget().IsMoving()) << "sent back to its road";
+}
+
+TEST_F(BehaviourTest, AFallLeavesAWalkToRunOn) {
+  const Task<> walk = TakeOver().Execute(Command::MoveToNextPoint);
+  BreakDownTo(0);
+  game.Wait(0.5);
+  ASSERT_FALSE(IsStanding());
+  EXPECT_FALSE(walk.IsDone());
+}
+
+TEST_F(BehaviourTest, AHeadlessOrDeadPuppetKeepsItsFaceAndItsWords) {
+  const auto face = [&](ParameterId id) {
+    return game.Find<MouthAnimator>()->animator->GetInteger(id);
+  };
+  Puppet().Body().DisconnectPart(HumanBone::Head);
+  BreakDownTo(0.9f);
+  EXPECT_EQ(face("is_damage"), 1);
+  game.Wait(1.1);
+  EXPECT_EQ(face("is_damage") + face("is_death"), 0);
+
+  BreakDownTo(0);
   game.Get<IExtendedPuppetHitListener>().AddCount(1);
-  game.Step();
-  for (int frame = 0; frame < 20 * 60 && Health() == 0; ++frame) {
-    ASSERT_FALSE(HasThrownObject() || IsStunned());
-    ASSERT_FALSE(Puppet().MoveToTarget().IsMoving() || Puppet().LookAt().IsLooking());
-    ASSERT_FALSE(Bubble().IsActive() || Bubble().IsBusy());
-    game.Step();
-  }
-  game.Run("resume");
-  game.WaitUntil([&] { return Bubble().IsActive(); }, 10, "it to talk again");
+  game.WaitUntil([&] { return Bubble().IsActive(); }, 2, "a reaction");
+  EXPECT_EQ(face("is_death"), 1);
 }
 
 TEST_F(BehaviourTest, AReactionKeepsTheBubbleUntilItHasFaded) {
@@ -237,8 +270,8 @@ TEST_F(BehaviourTest, LiftedByAnyLimbItHangsWithinTheBorderThenWalksBack) {
     EXPECT_FALSE(IsStanding());
 
     game.Release();
-    game.WaitUntil([&] { return Animation() == AnimationState::Waving; }, 12, "it to be back");
-    EXPECT_TRUE(IsStanding());
+    const auto isBack = [&] { return IsStanding() && Animation() == AnimationState::Waving; };
+    game.WaitUntil(isBack, 12, "it to be back");
   }
 }
 

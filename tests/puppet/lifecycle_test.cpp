@@ -145,6 +145,21 @@ TEST_F(LifecycleTest, AnEffectsPoolGrowsOnlyWhenAllItsInstancesAreOut) {
   EXPECT_EQ(burst(), grown);
 }
 
+TEST_F(LifecycleTest, OnlyASpawnGivenAnUpDirectionTurnsAnEffect) {
+  auto& effects = game.Get<IFxFactory>();
+  const auto out = [&] { return game.Find<FxFactory>()->Object().FindAllInChildren<PoolableFx>(); };
+  // As many as it takes to have every instance of the pool out, so that the second round reuses
+  // all.
+  for (int i = 0; i < 30; ++i) effects.Spawn(FxId::Shock, kUp, kRight);
+  game.Wait(game.Find<PoolableFx>()->VFX().StartLifetime() + 0.05);
+  for (int i = 0; i < 30; ++i) effects.Spawn(FxId::Shock, kForward);
+  ASSERT_EQ(out().size(), 30u);
+  for (const Ref<PoolableFx>& effect : out()) {
+    EXPECT_EQ(effect->Object().Position(), kForward);
+    EXPECT_LT(glm::distance(effect->Object().Up(), kRight), 1e-5f);
+  }
+}
+
 TEST_F(LifecycleTest, WhatOnlyDevelopersReachStillWorks) {
   // An effect taken by hand is neither placed, played nor taken back.
   ParticleSystem& held = game.Get<IFxFactory>().Spawn(FxId::Confetti);

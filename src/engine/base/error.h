@@ -14,4 +14,11 @@ class Error : public std::runtime_error {
       : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+// The use of a reference whose target has gone. It is always a programming error, so whatever
+// drops other errors as expected ends still logs this one.
+class MissingReference : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace smithereens

@@ -40,6 +40,8 @@ void Tracked::EndLifetime() {
   slots.free.push_back(_lifetime._index);
 }
 
-void detail::ThrowDeadRef(TypeId type) { throw Error("Use of a missing {}", type->name); }
+void detail::ThrowDeadRef(TypeId type) {
+  throw MissingReference("Use of a missing {}", type->name);
+}
 
 }  // namespace smithereens

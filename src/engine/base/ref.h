@@ -47,7 +47,8 @@ namespace detail {
 }
 
 // A reference that does not own its target and tests false once the target is gone. Using it then
-// throws. T may be an interface of the target, and need only be declared where a Ref is stored.
+// throws MissingReference. T may be an interface of the target, and need only be declared where a
+// Ref is stored.
 template <class T>
 class Ref {
  public:

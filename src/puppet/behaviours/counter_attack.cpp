@@ -110,9 +110,7 @@ void AttackComponent::BeginAttack() {
 
 void AttackComponent::EndAttack() {
   commands->SetEnabled(true);
-
-  // A puppet that is down finds its road when it has got up.
-  if (!_loseBalance) Spawn(commands->Execute(PuppetCommandType::MoveToClosestPoint));
+  Spawn(commands->Execute(PuppetCommandType::MoveToClosestPoint));
 }
 
 }  // namespace smithereens

@@ -1,6 +1,7 @@
 #include "puppet/commands/command_execution.h"
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "puppet/commands/road.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "weapons/cameras/camera_services.h"
@@ -31,6 +32,8 @@ Task<> PuppetCommandExecution::Execute(std::vector<PuppetCommandType> commandsTy
       const bool finished = co_await Run(type);
       if (!finished) break;
     }
+  } catch (const MissingReference& error) {
+    LogError("{}", error.what());
   } catch (const Error&) {
     // The puppet merely stands until its next request.
   }

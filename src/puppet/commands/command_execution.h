@@ -21,7 +21,8 @@ class PuppetCommandExecution final : public LateInjectable<> {
  public:
   void Construct(ICameraService& cameraService);
 
-  // Both always complete normally. A list ends at the first command that is cancelled or fails.
+  // Both always complete normally. A list ends at the first command that is cancelled or fails;
+  // only a failure through a missing reference is logged.
   Task<> Execute(PuppetCommandType commandType);
   Task<> Execute(std::vector<PuppetCommandType> commandsTypes);
 

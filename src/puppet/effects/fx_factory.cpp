@@ -48,7 +48,6 @@ PoolableFx& FxFactory::Rent(Pool& pool, Vec3 position) {
   PoolableFx& effect = pool.Rent();
   effect.Object().SetParent(&Object());
   effect.Object().SetPosition(position);
-  effect.Object().SetRotation({});  // An earlier spawn may have tilted it.
   return effect;
 }
 

@@ -8,7 +8,6 @@
 #include "puppet/behaviours/movement.h"
 #include "puppet/commands/command_execution.h"
 #include "puppet/commands/road.h"
-#include "puppet/face/face_emotions.h"
 #include "puppet/grabbing/puppet_hold.h"
 #include "puppet/lifecycle/puppet_root.h"
 #include "weapons/contacts/observers.h"
@@ -52,19 +51,13 @@ void AddRoadSense(SceneObject& behaviour, PuppetRoot& puppet) {
   stops.commandExecution = puppet.commandExecution;
   stops.points = puppet.points;
 
-  auto& falling = behaviour.Add<LeaveRoadWhileDown>();
-  falling.loseBalance = behaviour.Get<LoseBalanceEvent>();
-  falling.balanceRestore = behaviour.Get<BalanceRestoreEvent>();
-  falling.commandExecution = puppet.commandExecution;
-  falling.roadObserver = stops.observer;
-
   auto& getUp = behaviour.Add<GetUp>();
-  getUp.balanceRestore = falling.balanceRestore;
+  getUp.balanceRestore = behaviour.Get<BalanceRestoreEvent>();
   getUp.commandExecution = puppet.commandExecution;
 }
 
-AttackComponent& AddCounterAttack(SceneObject& behaviour, PuppetRoot& puppet, SceneObject& hand,
-                                  CharacterId id) {
+void AddCounterAttack(SceneObject& behaviour, PuppetRoot& puppet, SceneObject& hand,
+                      CharacterId id) {
   auto& toss = behaviour.Add<DefaultAttack>();
   toss.thrownObject = [id](SceneObject& root) {
     root.SetName("Thrown");
@@ -85,7 +78,6 @@ AttackComponent& AddCounterAttack(SceneObject& behaviour, PuppetRoot& puppet, Sc
   attack.loseBalance = behaviour.Get<LoseBalanceEvent>();
   attack.restoreBalance = behaviour.Get<BalanceRestoreEvent>();
   attack.attackCooldown = 8;  // Long enough to reach another stop between two throws.
-  return attack;
 }
 
 void AddGrabbing(SceneObject& behaviour, PuppetRoot& puppet) {
@@ -107,11 +99,8 @@ void AddBehaviour(PuppetRoot& puppet, const CharacterModel& model, CharacterId i
   AddRoadSense(behaviour, puppet);
   AddGrabbing(behaviour, puppet);
 
-  auto& corpse = behaviour.Add<KeepStillWhileDead>();
-  corpse.master = puppet.master;
-  corpse.face = puppet.Object().Get<FaceEmotions>();
-  corpse.counterAttack = AddCounterAttack(behaviour, puppet, *model.throwingHand, id);
-  corpse.speech = AddSpeech(puppet.Object(), model);
+  AddCounterAttack(behaviour, puppet, *model.throwingHand, id);
+  AddSpeech(puppet.Object(), model);
 }
 
 }  // namespace smithereens

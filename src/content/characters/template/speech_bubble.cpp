@@ -81,14 +81,13 @@ SpeechBubble& AddBubble(UiNode screen, const CharacterModel& model) {
 
 }  // namespace
 
-SceneObject& AddSpeech(SceneObject& puppet, const CharacterModel& model) {
+void AddSpeech(SceneObject& puppet, const CharacterModel& model) {
   SceneObject& speech = puppet.AddChild("Speech");
   const auto screen = SetUpCanvas(speech, CanvasOrder::SpeechBubble);
   screen->receivesInput = false;
   SpeechBubble& bubble = AddBubble(screen, model);
   speech.Add<IdleSpeechBubbleInvoke>().bubble = bubble;
   speech.Add<ActiveSpeechBubbleInvoke>().bubble = bubble;
-  return speech;
 }
 
 }  // namespace smithereens

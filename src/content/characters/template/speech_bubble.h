@@ -5,6 +5,6 @@
 namespace smithereens {
 
 // Adds "Speech": a bubble that floats over the model's head, and the two speakers that use it.
-SceneObject& AddSpeech(SceneObject& puppet, const CharacterModel& model);
+void AddSpeech(SceneObject& puppet, const CharacterModel& model);
 
 }  // namespace smithereens

@@ -1,6 +1,6 @@
 #include "weapons/ranged/handling.h"
 
-#include <utility>
+#include <cmath>
 
 namespace smithereens {
 

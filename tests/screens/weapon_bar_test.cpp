@@ -8,6 +8,7 @@
 #include "screens/weapon_bar/weapon_bar_view.h"
 #include "support/services_test.h"
 #include "weapons/catalogue/weapon_services.h"
+#include "weapons/catalogue/weapons_library.h"
 
 namespace smithereens {
 namespace {
@@ -34,15 +35,18 @@ class WeaponBarTest : public ServicesTest {
   }
 };
 
-TEST_F(WeaponBarTest, AnOpenBarFollowsTheWeaponInHandAndPutsNewOnesFirst) {
+TEST_F(WeaponBarTest, AnOpenBarShowsTheWeaponThatTheShopOrTheDrawingPutsInHand) {
   game.Find<GameWindowActivity>()->hitCountForHideUi = 1000;  // It stays open whatever is hit.
-  game.Run("use weapon AK\nuse weapon Sword");
-  Unlock(WeaponId::Knife);
-  Unlock(WeaponId::Tennis_Ball);
-  EXPECT_EQ(Items(), "Sword Knife* Tennis_Ball* Tap AK");
+  Unlock(WeaponId::AK);
+  EXPECT_EQ(Items(), "Tap");  // What is new waits for the next opening.
+
+  const int price = game.Get<WeaponsLibrary>()[WeaponId::Knife].price;
+  game.Run(fmt::format("use coins {}\nclick More\nwait 0.5\nclick WeaponKnife\nwait 0.5", price));
+  ASSERT_TRUE(Bar().IsBarActive());
+  EXPECT_EQ(Items(), "Knife AK* Tap");
 
   game.Run("use weapon DrawWeapon");
-  EXPECT_EQ(Items(), "Sword Knife* Tennis_Ball* Tap AK");
+  EXPECT_EQ(Items(), "Knife AK* Tap");
   EXPECT_TRUE(Bar().reorder->drawItem->view->selectionMarks->IsActive());
   EXPECT_FALSE(Bar().reorder->weaponItem->view->selectionMarks->IsActive());
 }
@@ -50,12 +54,13 @@ TEST_F(WeaponBarTest, AnOpenBarFollowsTheWeaponInHandAndPutsNewOnesFirst) {
 TEST_F(WeaponBarTest, APickReportsTheWeaponPickedAndNotItsSuccessorInTheSlot) {
   Unlock(WeaponId::Knife);
   Unlock(WeaponId::AK);
-  game.Run("wait 0.1\nclick Slot1\nexpect weapon == Knife");
+  game.Run(
+      "click CloseBar\nwait 0.4\nclick OpenBar\nwait 0.4\nclick Slot1\nexpect weapon == Knife");
   EXPECT_FALSE(Bar().IsBarActive());
   EXPECT_THAT(DescribeEvents(), Contains(ContainsRegex("^weapon .*=Knife")));
 
   Unlock(WeaponId::Iron);
-  EXPECT_EQ(Items(), "Knife AK Iron Tap");
+  EXPECT_EQ(Items(), "Knife AK Tap");
   game.Run("wait 0.4\nclick OpenBar");
   EXPECT_EQ(Items(), "Knife AK* Iron* Tap");
 }

@@ -3,11 +3,11 @@
 #include "playtest/attack.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
-#include "weapons/cameras/camera_services.h"
 #include "weapons/catalogue/weapon_services.h"
 #include "weapons/drawn/draw_data_provider.h"
 #include "weapons/drawn/draw_weapon.h"
 #include "weapons/drawn/tube_renderer.h"
+#include "weapons/special/omnicator.h"
 #include "weapons/special/omnicator_ammo.h"
 
 namespace smithereens {
@@ -109,9 +109,14 @@ TEST_F(DrawingTest, AStrokeInTheWindowBecomesAWeaponOfThatShapeEveryTime) {
   game.Click("Go");
   game.Run("wait 3.5\nresume\nwait 0.5\nexpect weapon == DrawWeapon");
 
+  // Point for point, in world units from the first.
   const std::vector<Vec3> shape = game.Find<TubeRenderer>()->Positions();
-  ASSERT_FALSE(shape.empty());
+  const std::vector<Vec3>& drawn = game.Get<IDrawDataGetter>().DrawCoordinates();
+  ASSERT_THAT(shape, SizeIs(drawn.size()));
   const float unit = game.Find<TubeRenderer>()->coordinateScale;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_THAT((shape[i] - shape[0]) * unit, IsNear(drawn[i] - drawn[0]));
+  }
   const Vec3 foot = std::ranges::min(shape, {}, [](Vec3 point) { return point.y; });
   EXPECT_LT(glm::distance((shape.back() - foot) * unit, Vec3(216, 576, 0)), 15);
   EXPECT_LT(glm::distance((shape.front() - foot) * unit, Vec3(-216, 576, 0)), 80);
@@ -121,27 +126,29 @@ TEST_F(DrawingTest, AStrokeInTheWindowBecomesAWeaponOfThatShapeEveryTime) {
   game.Run("expect health < 0.95");
 }
 
-TEST_F(DrawingTest, NoDrawingOrADotGivesAnEmptyTube) {
-  for (const std::vector<Vec3>& stroke : {AlongZ(0, 0), AlongZ(1, 0), AlongZ(3, 0)}) {
+TEST_F(DrawingTest, NoDrawingOrASinglePointGivesAnEmptyTube) {
+  for (const std::vector<Vec3>& stroke : {AlongZ(0, 0), AlongZ(1, 0)}) {
     if (!stroke.empty()) game.Get<IDrawDataSetter>().SetDrawCoordinates(stroke);
-    EXPECT_THAT(Rebuild(), SizeIs(0));
+    EXPECT_THAT(Rebuild(), SizeIs(stroke.size()));
     EXPECT_THAT(game.Find<TubeRenderer>()->meshRenderer->mesh->vertices, SizeIs(0));
+    EXPECT_FALSE(
+        game.Find<DrawWeaponColliderSetup>()->meshColliderParent->FindInChildren<Collider>());
     AttackFor(game, 0.5);
     game.Run("expect health == 1");
   }
 }
 
-TEST_F(DrawingTest, TheSkyPenSendsALineToWhatItWasDrawnOverAndADotNowhere) {
+TEST_F(DrawingTest, TheSkyPenSendsALineTheWayItsLocationGivesAndADotNowhere) {
   game.Run("use weapon Omnicator\ndrag 0.5 0.5 0.5 0.5 0.2");
   EXPECT_FALSE(game.Find<OmnicatorAmmo>());
 
   Trace({{0.4f, 0.7f}, {0.6f, 0.7f}});  // Across the shins, well below the middle of the view.
   const Ref<OmnicatorAmmo> shot = game.Find<OmnicatorAmmo>();
   ASSERT_TRUE(shot);
-  game.Wait(0.4);
-  const Camera& camera = game.Get<ICameraService>().Main();
-  const Vec2 seen = game.PlaceOf(camera.WorldToScreen(shot->Object().Position()));
-  EXPECT_LT(glm::distance(seen, Vec2(0.5f, 0.7f)), 0.02f);
+  const Vec3 start = shot->Object().Position();
+  game.Wait(0.2);
+  const Vec3 given = FromEuler(game.Find<OmnicatorDirection>()->defaultRotation) * kForward;
+  EXPECT_GT(glm::dot(Normalize(shot->Object().Position() - start), given), 0.9999f);
   game.Run("wait 1\nexpect health < 1");
   EXPECT_FALSE(shot);
 }

@@ -1,5 +1,6 @@
 #include "weapons/effects/movement.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/world_test.h"
@@ -90,6 +91,7 @@ TEST_F(MovementTest, TheCameraKeepsItsDepthAndItsLimitsOfHeight) {
 
 TEST_F(MovementTest, RaysFromTheScreenPassThroughTheMainCameraAndStopAtTheirDistance) {
   constexpr int kTarget = 9;
+  const LogCapture log;  // Nothing but the main camera is read, so nothing else need be set.
   auto& cameras = At({0, 0, -10}).Add<CameraService>();
   cameras.mainCamera = cameras.Object().Add<Camera>();
   for (const auto& [z, layer] : {std::pair{0.f, kTarget}, {5.f, kTarget}, {-3.f, kTarget + 1}}) {
@@ -115,6 +117,7 @@ TEST_F(MovementTest, RaysFromTheScreenPassThroughTheMainCameraAndStopAtTheirDist
   EXPECT_EQ(raycasts.RaycastAllFromScreenNonAlloc(centre, buffer, 30, mask), 2);
   EXPECT_EQ(raycasts.RaycastAllFromScreenNonAlloc(centre, std::span(buffer).first(1), 30, mask), 1);
   EXPECT_NEAR(buffer[0].point.z, -0.5f, 1e-3f);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

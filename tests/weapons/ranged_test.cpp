@@ -84,12 +84,14 @@ TEST_F(RangedTest, ALobComesDownOnItsTargetNearOrFar) {
   }
 }
 
-TEST_F(RangedTest, TapsDuringAReloadFireOnceWhenItEnds) {
+TEST_F(RangedTest, EveryTapFiresAtOnceHoweverHeavyTheWeapon) {
   Use("Grenade_Laucher");
-  for (int i = 0; i < 4; ++i) game.Tap(kWall);
-  EXPECT_EQ(shots, 1);
+  for (int i = 1; i <= 4; ++i) {
+    game.Tap(kWall);
+    EXPECT_EQ(shots, i);
+  }
   game.Wait(2);
-  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(shots, 4);
 }
 
 TEST_F(RangedTest, PlasmaSwellsOnceHoweverManyLimbsItHarms) {

@@ -62,23 +62,13 @@ void WeaponBarMediator::ShowWeaponSelectionInterstitial() {
 void WeaponBarMediator::OpenDrawWindow() { Spawn(_windowService->Show<DrawWindow>()); }
 void WeaponBarMediator::OpenGalleryWindow() { Spawn(_windowService->Show<GalleryWindow>()); }
 
-void WeaponBar::Construct(IWeaponService& weaponService, IWeaponUnlockService& unlockService) {
-  _weaponService = &weaponService;
-  _unlockService = &unlockService;
-}
-
 void WeaponBar::Start() {
-  Listen(_weaponService->OnWeaponSelected, [this](WeaponRoot&) { Refill(); });
-  Listen(_unlockService->OnWeaponUnlock, [this](WeaponId) { Refill(); });
+  // The shop and the draw window, which the open bar leads to, change the weapon behind its back.
+  Listen(_weaponService->OnWeaponSelected, [this](WeaponRoot&) {
+    if (barMediator->IsBarActive()) barMediator->ReorderBar();
+  });
   barMediator->ReorderBar();
   barMediator->ShowBar();
-}
-
-void WeaponBar::Refill() {
-  barMediator->ReorderBar();
-
-  // A refill brings back the marks of new weapons, which a closed bar does not show.
-  if (!barMediator->IsBarActive()) barMediator->HideBar();
 }
 
 void WeaponBarOpenButton::OnClick() {

@@ -12,7 +12,6 @@ class AdsExtendedService;
 class BarScroll;
 class GameAnalytics;
 class IWeaponService;
-class IWeaponUnlockService;
 class IWindowService;
 class WeaponBarReorder;
 class WeaponBarView;
@@ -56,19 +55,16 @@ class WeaponBarMediator final : public SelfBindingMediator {
   GameAnalytics* _gameAnalytics = nullptr;
 };
 
-// Opens the bar when play begins, and keeps it in step with what the player holds and owns.
+// Opens the bar when play begins, and keeps an open bar in step with the weapon in hand.
 class WeaponBar final : public Component {
  public:
-  void Construct(IWeaponService& weaponService, IWeaponUnlockService& unlockService);
+  void Construct(IWeaponService& weaponService) { _weaponService = &weaponService; }
   void Start() override;
 
   Ref<WeaponBarMediator> barMediator;
 
  private:
-  void Refill();
-
   IWeaponService* _weaponService = nullptr;
-  IWeaponUnlockService* _unlockService = nullptr;
 };
 
 class WeaponBarOpenButton final : public BaseButton {

@@ -12,9 +12,6 @@ class CameraService final : public Component, public ICameraService {
   Camera& Weapon() const override { return *weaponCamera; }
   VirtualCamera& Virtual() const override { return *virtualCamera; }
 
-  // The weapon camera shares the main camera's lens, which each level chooses.
-  void LateUpdate() override { weaponCamera->fieldOfView = virtualCamera->fieldOfView; }
-
   Ref<Camera> mainCamera;
   Ref<Camera> uiCamera;
   Ref<Camera> weaponCamera;

@@ -10,35 +10,6 @@
 #include "weapons/drawn/tube_renderer.h"
 
 namespace smithereens {
-namespace {
-
-// Nothing for a line without length.
-std::vector<Vec3> EvenlySpaced(const std::vector<Vec3>& line, int count) {
-  std::vector<float> along{0};
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    along.push_back(along.back() + glm::distance(line[i - 1], line[i]));
-  }
-  if (along.back() == 0) return {};
-
-  std::vector<Vec3> points;
-  std::size_t next = 1;
-  for (int i = 0; i < count; ++i) {
-    const float distance = along.back() * InverseLerp(0, count - 1, i);
-    while (along[next] < distance) ++next;
-    const float share = InverseLerp(along[next - 1], along[next], distance);
-    points.push_back(Lerp(line[next - 1], line[next], share));
-  }
-  return points;
-}
-
-std::vector<Vec3> FromLowestPoint(std::vector<Vec3> points) {
-  if (points.empty()) return points;
-  const Vec3 lowest = std::ranges::min(points, {}, [](Vec3 point) { return point.y; });
-  for (Vec3& point : points) point -= lowest;
-  return points;
-}
-
-}  // namespace
 
 void DrawWeaponColliderSetup::SetupMeshDestroyLayer(std::span<const Vec3> positions) const {
   const int points = static_cast<int>(positions.size());
@@ -70,8 +41,7 @@ void DrawWeaponAdjust::AdjustRotation() const {
 }
 
 void DrawWeaponBuilder::Start() {
-  const std::vector<Vec3> stroke = EvenlySpaced(_drawing->DrawCoordinates(), pointCount);
-  tubeRenderer->SetPositions(FromLowestPoint(stroke));
+  tubeRenderer->SetPositions(_drawing->DrawCoordinates());
   colliderSetup->SetupMeshDestroyLayer(tubeRenderer->Positions());
   for (const Vec3& point : tubeRenderer->Positions()) {
     outline->positions.push_back(outline->Object().InverseTransformPoint(point));

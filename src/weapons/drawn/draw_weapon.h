@@ -39,7 +39,7 @@ class DrawWeaponAdjust final : public Component {
   float offsetZ = 0;
 };
 
-// Builds the weapon from the last drawing, with the stroke's lowest point at the tube's origin.
+// Builds the weapon from the last drawing.
 class DrawWeaponBuilder final : public Component {
  public:
   void Construct(IDrawDataGetter& drawing) { _drawing = &drawing; }
@@ -49,10 +49,6 @@ class DrawWeaponBuilder final : public Component {
   Ref<DrawWeaponColliderSetup> colliderSetup;
   Ref<DrawWeaponAdjust> adjust;
   Ref<LineRenderer> outline;  // Gets the same points, in its own space.
-
-  // The stroke is redrawn through this many evenly spaced points, so that the speed of the finger
-  // leaves no gaps between the colliders.
-  int pointCount = 96;
 
  private:
   IDrawDataGetter* _drawing = nullptr;

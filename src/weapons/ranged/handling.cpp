@@ -1,22 +1,8 @@
 #include "weapons/ranged/handling.h"
 
-#include <utility>
+#include <cmath>
 
 namespace smithereens {
-
-void FireWithReload::Update() {
-  _timeLeft -= DeltaTime();
-  if (_nextTarget) Fire(*std::exchange(_nextTarget, std::nullopt));
-}
-
-void FireWithReload::Fire(Vec3 targetPosition) {
-  if (_timeLeft > 0) {
-    _nextTarget = targetPosition;
-    return;
-  }
-  _timeLeft = reloadTime;
-  fireComponent->Fire(targetPosition);
-}
 
 void KickOnFire::OnCreate() {
   Listen(ammunitionFire->OnFire, [this] {

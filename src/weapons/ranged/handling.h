@@ -1,26 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/tween/tween.h"
 #include "weapons/ranged/firing.h"
 
 // What gives a weapon its weight in the hand.
 namespace smithereens {
-
-// Lets a heavy weapon fire only so often. The latest shot asked for too early goes when it may.
-class FireWithReload final : public FireComponent {
- public:
-  void Update() override;
-  void Fire(Vec3 targetPosition) override;
-
-  Ref<FireComponent> fireComponent;
-  float reloadTime = 0;  // Seconds.
-
- private:
-  std::optional<Vec3> _nextTarget;
-  float _timeLeft = 0;
-};
 
 // How far a shot throws a part from its rest, and how it comes back.
 struct Kick {

@@ -4,7 +4,6 @@
 
 #include "core/flow/di_factory.h"
 #include "progression/locations/location_manager.h"
-#include "weapons/cameras/camera_services.h"
 #include "weapons/input/gestures.h"
 #include "weapons/special/omnicator_ammo.h"
 
@@ -56,7 +55,6 @@ void OmnicatorPen::LateUpdate() {
   const Vec3 position = Object().Position();
   if (points.empty()) return Object().SetPosition(Lerp(position, _rest, kRestingLerp));
   Object().SetPosition(Lerp(position, points.back(), kDrawingLerp));
-  ammoStart->SetForward(MeanOf(points) - _cameras->Main().Object().Position());
 }
 
 }  // namespace smithereens

@@ -11,7 +11,6 @@
 // A pen that draws in the air, and sends the drawing flying when it is lifted.
 namespace smithereens {
 
-class ICameraService;
 class IDiFactory;
 class IInputService;
 class ILocationManager;
@@ -77,19 +76,15 @@ class OmnicatorDirection final : public Component {
   ILocationManager* _locations = nullptr;
 };
 
-// Keeps its object, the pen, at the end of the line, and back at rest when there is none. It aims
-// along the line of sight, so that a drawing lands on what it was drawn over.
+// Keeps its object, the pen, at the end of the line, and back at rest when there is none.
 class OmnicatorPen final : public Component {
  public:
-  void Construct(ICameraService& cameras) { _cameras = &cameras; }
   void Start() override { _rest = Object().Position(); }
   void LateUpdate() override;
 
   Ref<LineRenderer> line;
-  Ref<SceneObject> ammoStart;
 
  private:
-  ICameraService* _cameras = nullptr;
   Vec3 _rest;
 };
 

@@ -66,7 +66,7 @@ void BuildPlasmaCannon(SceneObject& root) {
                                              .angles = {-9, 0, 0},
                                              .scale = {1.3f, 1.3f, 0.7f},
                                              .duration = 0.6f}});
-  AddTapTrigger(gun, 0.9f);
+  AddTapTrigger(gun);
   AddShape(gun.view, "PlasmaCannon", PlasmaCannonModel);
 
   // Motes are drawn into the horn.
@@ -121,11 +121,11 @@ void BuildPlasmaBall(SceneObject& root) {
 
   SceneObject& orb = AddHarmfulBall(
       ball.shell, "Orb", kRadius,
-      {.passes = 8,
+      {.passes = 3,
        .shatters = true,
        .push = 60,
        .unpin = 3,
-       .rewards = {.coins = 130, .experience = 7, .haptic = HeavyImpact, .cooldown = 0.1f}});
+       .rewards = {.coins = 60, .experience = 7, .haptic = HeavyImpact, .cooldown = 0.1f}});
   AddOrbLook(orb, kRadius);
   orb.Add<StopMoveAfterDamage>().move = ball.move;
   auto& swell = orb.Add<BfgAfterDamage>();

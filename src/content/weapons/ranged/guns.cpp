@@ -100,7 +100,7 @@ void BuildLauncher(SceneObject& root) {
               {.ammunition = AmmunitionId::LaunchGrenade,
                .barrelLength = 0.62f,
                .recoil = {.offset = {0, 0, -0.3f}, .angles = {-18, 0, 0}, .duration = 0.5f}});
-  AddTapTrigger(gun, 0.55f);
+  AddTapTrigger(gun);
   AddShape(gun.view, "Launcher", LauncherModel);
   AddLoadedRound(gun, "Rocket", RocketModel, 0.57f, 0.35f);
 

@@ -51,12 +51,7 @@ SceneObject& AddSway(SceneObject& parent) {
   return parent.AddChild("Sway").Add<HandSway>().Object();
 }
 
-WorldTapListener& FireOnTaps(const HeldWeapon& weapon, float reloadTime) {
-  if (reloadTime > 0) {
-    auto& reload = weapon.root.Add<FireWithReload>();
-    reload.fireComponent = weapon.fire;
-    reload.reloadTime = reloadTime;
-  }
+WorldTapListener& FireOnTaps(const HeldWeapon& weapon) {
   weapon.root.Add<FireByTap>();
   auto& taps = weapon.root.Add<WorldTapListener>();
   taps.tapWorldMask = kTargets;
@@ -85,12 +80,12 @@ HeldWeapon HoldThrowable(SceneObject& root, WeaponId id, const Throwable& throwa
   const Kick nextOne{.offset = {0.15f, -0.45f, 0},
                      .angles = {0, 0, -70},
                      .scale = Vec3(0.01f),
-                     .pause = 0.05f + throwable.reloadTime / 2,
+                     .pause = 0.05f + throwable.rearmTime / 2,
                      .duration = 0.22f};
   SceneObject& view = AddTurned(AddKicked(AddSway(root), fire, nextOne), "View", throwable.angles);
   view.SetLocalScale(Vec3(throwable.scale));
   const HeldWeapon weapon{root, root, view, *fire.start, fire};
-  FireOnTaps(weapon, throwable.reloadTime);
+  FireOnTaps(weapon);
   return weapon;
 }
 
@@ -114,10 +109,10 @@ HeldWeapon HoldGun(SceneObject& root, WeaponId id, const Gun& gun) {
   return {root, aim, AddKicked(cant, fire, gun.recoil), *fire.start, fire};
 }
 
-void AddTapTrigger(const HeldWeapon& gun, float reloadTime) {
+void AddTapTrigger(const HeldWeapon& gun) {
   auto& aiming = gun.root.Add<RotateWeaponOnTap>();
   aiming.weaponRoot = gun.aim;
-  aiming.worldTapListener = FireOnTaps(gun, reloadTime);
+  aiming.worldTapListener = FireOnTaps(gun);
   aiming.rotationTime = 0.1f;
 }
 

@@ -22,7 +22,7 @@ struct Throwable {
   AmmunitionId ammunition{};
   Vec3 angles;  // As it is held.
   float scale = 1;
-  float reloadTime = 0;  // Seconds until the next one is in hand.
+  float rearmTime = 0;  // Seconds until the next one shows in the hand.
 };
 
 // Every tap throws one.
@@ -41,7 +41,7 @@ struct Gun {
 // It still needs one of the triggers.
 HeldWeapon HoldGun(SceneObject& root, WeaponId id, const Gun& gun);
 
-void AddTapTrigger(const HeldWeapon& gun, float reloadTime = 0);
+void AddTapTrigger(const HeldWeapon& gun);
 void AddHoldTrigger(const HeldWeapon& gun, float cooldown);
 void AddHoldTriggerWithMarker(const HeldWeapon& gun, float cooldown);
 

@@ -80,7 +80,7 @@ void BuildIron(SceneObject& root) {
                                         {.ammunition = AmmunitionId::Iron,
                                          .angles = {-14, -62, 0},
                                          .scale = 0.72f,
-                                         .reloadTime = 0.4f});
+                                         .rearmTime = 0.4f});
   AimLob(held, kIronFlight);
   AddShape(held.view, "Iron", IronModel);
 
@@ -119,7 +119,7 @@ void BuildGrenade(SceneObject& root) {
                                         {.ammunition = AmmunitionId::Grenade,
                                          .angles = {0, 0, -12},
                                          .scale = 0.85f,
-                                         .reloadTime = 0.7f});
+                                         .rearmTime = 0.7f});
   AimLob(held, kGrenadeFlight);
   AddShape(held.view, "Grenade", GrenadeModel);
 }

@@ -1,4 +1,5 @@
 #include "content/effects/effect_layers.h"
+#include "content/locations/stage.h"
 #include "content/weapons/ranged/ammunition_parts.h"
 #include "content/weapons/striker_parts.h"
 #include "content/weapons/weapons.h"
@@ -99,12 +100,10 @@ void BuildFlyingDrawing(SceneObject& root) {
   AddStars(impact, ParticleMesh::Twinkle, 8, 0.9f, {kWhite, kSkyBlue, Rgb(0xC9A8FF)});
 }
 
-void AddPen(SceneObject& root, LineRenderer& line, SceneObject& ammoStart) {
+void AddPen(SceneObject& root, LineRenderer& line) {
   SceneObject& pen = root.AddChild("Pen", kPenRest);
   pen.SetLayer(LayerUtility::Weapon());
-  auto& motion = pen.Add<OmnicatorPen>();
-  motion.line = line;
-  motion.ammoStart = ammoStart;
+  pen.Add<OmnicatorPen>().line = line;
 
   SceneObject& view = pen.AddChild("View");
   view.Add<PopIn>();
@@ -130,8 +129,8 @@ void BuildSkyPen(SceneObject& root) {
 
   auto& direction = root.Add<OmnicatorDirection>();
   direction.target = input.fire->ammoStart;
-  direction.defaultRotation = {9, 0, 0};
-  AddPen(root, *input.draw->renderer, *input.fire->ammoStart);
+  direction.defaultRotation = ToEuler(LookRotation(kFocus - kEye));  // Every location's view.
+  AddPen(root, *input.draw->renderer);
 }
 
 }  // namespace smithereens

@@ -35,7 +35,7 @@ class WeaponBarTest : public ServicesTest {
   }
 };
 
-TEST_F(WeaponBarTest, AnOpenBarShowsTheWeaponThatTheShopOrTheDrawingPutsInHand) {
+TEST_F(WeaponBarTest, TheBarShowsTheWeaponThatTheShopTheDrawingOrAPrizePutsInHand) {
   game.Find<GameWindowActivity>()->hitCountForHideUi = 1000;  // It stays open whatever is hit.
   Unlock(WeaponId::AK);
   EXPECT_EQ(Items(), "Tap");  // What is new waits for the next opening.
@@ -49,6 +49,13 @@ TEST_F(WeaponBarTest, AnOpenBarShowsTheWeaponThatTheShopOrTheDrawingPutsInHand) 
   EXPECT_EQ(Items(), "Knife AK* Tap");
   EXPECT_TRUE(Bar().reorder->drawItem->view->selectionMarks->IsActive());
   EXPECT_FALSE(Bar().reorder->weaponItem->view->selectionMarks->IsActive());
+
+  // A weapon offer or a prize puts a weapon in hand while the bar is closed.
+  Unlock(WeaponId::Iron);
+  game.Run("click CloseBar\nwait 0.4\nuse weapon AK");
+  ASSERT_FALSE(Bar().IsBarActive());
+  EXPECT_EQ(Items(), "AK Iron Tap Knife");  // A closed bar shows no mark of new.
+  EXPECT_TRUE(Bar().reorder->weaponItem->view->selectionMarks->IsActive());
 }
 
 TEST_F(WeaponBarTest, APickReportsTheWeaponPickedAndNotItsSuccessorInTheSlot) {

@@ -63,9 +63,11 @@ void WeaponBarMediator::OpenDrawWindow() { Spawn(_windowService->Show<DrawWindow
 void WeaponBarMediator::OpenGalleryWindow() { Spawn(_windowService->Show<GalleryWindow>()); }
 
 void WeaponBar::Start() {
-  // The shop and the draw window, which the open bar leads to, change the weapon behind its back.
+  // The shop, the draw window and the offers after a death change the weapon behind its back.
   Listen(_weaponService->OnWeaponSelected, [this](WeaponRoot&) {
-    if (barMediator->IsBarActive()) barMediator->ReorderBar();
+    barMediator->ReorderBar();
+    // A refill brings back the marks of new weapons, which a closed bar does not show.
+    if (!barMediator->IsBarActive()) barMediator->HideBar();
   });
   barMediator->ReorderBar();
   barMediator->ShowBar();

@@ -55,7 +55,7 @@ class WeaponBarMediator final : public SelfBindingMediator {
   GameAnalytics* _gameAnalytics = nullptr;
 };
 
-// Opens the bar when play begins, and keeps an open bar in step with the weapon in hand.
+// Opens the bar when play begins, and keeps it in step with the weapon in hand.
 class WeaponBar final : public Component {
  public:
   void Construct(IWeaponService& weaponService) { _weaponService = &weaponService; }

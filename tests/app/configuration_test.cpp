@@ -66,7 +66,9 @@ TEST_F(ConfigurationTest, ABadValueStopsTheGameNamingFileAndKeyAndTouchesNoSave)
       {"experience", R"({"levelExperience": 0})", "levelExperience"},
       {"ads_roulette", R"({"itemsFillPercent": 0.9})", "itemsFillPercent"},
       {"free_roulette", R"({"spin": {"maxSpeedInFrames": 0}})", "spin.maxSpeedInFrames"},
-      {"free_roulette", R"({"spin": {"startSpeedInFrames": 0}})", "spin.startSpeedInFrames"}};
+      {"free_roulette", R"({"spin": {"startSpeedInFrames": 0}})", "spin.startSpeedInFrames"},
+      {"consent", R"({"geolocationHost": "http://geo.example"})", "geolocationHost"},
+      {"consent", R"({"geolocationHost": "geo.example/json/?"})", "geolocationHost"}};
   for (const auto& [name, patch, key] : cases) {
     const std::string file = "config/" + name + ".json";
     Json json = Json::parse(Assets().ReadText(file));

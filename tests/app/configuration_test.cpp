@@ -40,6 +40,11 @@ class ConfigurationTest : public testing::Test {
     return failure;
   }
 
+  const std::filesystem::path& AssetsFolder() const { return _assets.Path(); }
+  void WriteAsset(const std::string& name, const std::string& text) {
+    _platform.files.Write(_assets.Path() / name, text);
+  }
+
  private:
   TemporaryFolder _assets;
   TemporaryFolder _data;
@@ -61,12 +66,43 @@ TEST_F(ConfigurationTest, ABadValueStopsTheGameNamingFileAndKeyAndTouchesNoSave)
       {"experience", R"({"levelExperience": 0})", "levelExperience"},
       {"ads_roulette", R"({"itemsFillPercent": 0.9})", "itemsFillPercent"},
       {"free_roulette", R"({"spin": {"maxSpeedInFrames": 0}})", "spin.maxSpeedInFrames"},
-      {"free_roulette", R"({"spin": {"startSpeedInFrames": 0}})", "spin.startSpeedInFrames"}};
+      {"free_roulette", R"({"spin": {"startSpeedInFrames": 0}})", "spin.startSpeedInFrames"},
+      {"consent", R"({"geolocationHost": "http://geo.example"})", "geolocationHost"},
+      {"consent", R"({"geolocationHost": "geo.example/json/?"})", "geolocationHost"}};
   for (const auto& [name, patch, key] : cases) {
     const std::string file = "config/" + name + ".json";
     Json json = Json::parse(Assets().ReadText(file));
     json.merge_patch(Json::parse(patch));
     EXPECT_THAT(LaunchWith(file, json.dump()), testing::StartsWith(file + ": " + key + ": "));
+  }
+}
+
+TEST_F(ConfigurationTest, ANameOfNothingOrOfSomethingOutsideTheAssetsStopsTheGame) {
+  // Real pictures outside the assets, reached by a link, by ".." and by an absolute name.
+  const std::filesystem::path outside = Assets().Folder() / "pictures/characters/sticks.svg";
+  create_symlink(outside, AssetsFolder() / "pictures/link.svg");
+  const std::string upwards = relative(outside, AssetsFolder()).string();
+  ASSERT_TRUE(upwards.starts_with(".."));
+  WriteAsset("pictures/junk.svg", "Hello");
+
+  const struct {
+    std::string name, patch, key;
+  } cases[] = {
+      {"levels", R"({"Basement": "moon"})", "Basement"},
+      {"characters", R"({"Santa": {"sprite": "pictures/characters/none.svg"}})", "Santa.sprite"},
+      {"characters", R"({"Santa": {"sprite": "pictures/junk.svg"}})", "Santa.sprite"},
+      {"characters", R"({"Santa": {"sprite": "config/levels.json"}})", "Santa.sprite"},
+      {"characters", R"({"Santa": {"sprite": "pictures/link.svg"}})", "Santa.sprite"},
+      {"characters", Json{{"Santa", {{"sprite", upwards}}}}.dump(), "Santa.sprite"},
+      {"locations", Json{{"Space", {{"locationPicture", outside.string()}}}}.dump(),
+       "Space.locationPicture"},
+      {"characters", R"({"Santa": {"bloodFx": "Sparkles"}})", "Santa.bloodFx"}};
+  for (const auto& [name, patch, key] : cases) {
+    const std::string file = "config/" + name + ".json";
+    Json json = Json::parse(Assets().ReadText(file));
+    json.merge_patch(Json::parse(patch));
+    EXPECT_THAT(LaunchWith(file, json.dump()), testing::StartsWith(file + ": " + key + ": "))
+        << patch;
   }
 }
 

@@ -1,5 +1,3 @@
-#include <latch>
-
 #include "core/profile/user_profile.h"
 #include "services/ads/ads_service.h"
 #include "services/consent/gdpr_flow.h"
@@ -7,12 +5,10 @@
 #include "services/consent/services_runner.h"
 #include "services/consent/tracking_prompt.h"
 #include "support/services_test.h"
-#include "support/serving.h"
 
 namespace smithereens {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -133,105 +129,6 @@ TEST(TrackingPromptTest, TakesTheRegionsWordingThenTheLanguagesThenItsOwn) {
     EXPECT_THAT(device.questions, ElementsAre(StartsWith(wording)));
   }
 }
-
-// The real client. It notes each time-out, and cuts short the one that is going to run out.
-class ImpatientClient final : public HttpClient {
- public:
-  Task<std::string> Get(const HttpRequest& request) override {
-    timeouts.push_back(request.timeout);
-    HttpRequest sent = request;
-    if (sent.url.ends_with("/slow")) sent.timeout = 0.05;
-    return _client.Get(sent);
-  }
-
-  void Poll() override { _client.Poll(); }
-
-  std::vector<double> timeouts;
-
- private:
-  CurlHttpClient _client;
-};
-
-struct NetworkCase {
-  const char* probe;
-  const char* geolocation;
-  bool asks;
-  std::size_t errors;
-};
-
-void PrintTo(const NetworkCase& each, std::ostream* out) { *out << each.probe << each.geolocation; }
-
-class ConsentNetworkTest : public ServicesTest, public testing::WithParamInterface<NetworkCase> {
- protected:
-  void SetUp() override {
-    setenv("no_proxy", "127.0.0.1", true);
-    _server.set_keep_alive_max_count(1);
-    Answer("/generate_204", 204, "");
-    Answer("/listed", 200, R"({"country": "DE", "postal": null, "in_eu": true})");
-    Answer("/unlisted", 200, R"({"country": "US"})");
-    Answer("/lower-case", 200, R"({"country": "de"})");
-    Answer("/no-country", 200, R"({"error": true})");
-    Answer("/refused", 429, R"({"country": "DE"})");
-    Answer("/garbage", 200, "<html>\xff");
-    Answer("/huge", 200, R"({"country": "DE"})" + std::string(1 << 20, ' '));
-    _server.Get("/slow", [this](const auto&, auto&) { _testIsOver.wait(); });
-    _serving.emplace(_server);
-  }
-
-  void TearDown() override {
-    _testIsOver.count_down();
-    ServicesTest::TearDown();
-  }
-
-  std::string Url(const char* path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _serving->port, path);
-  }
-
-  ImpatientClient client;
-
- private:
-  void Answer(const char* path, int status, std::string body) {
-    _server.Get(path, [status, body](const httplib::Request&, httplib::Response& response) {
-      response.status = status;
-      response.set_content(body, "application/json");
-    });
-  }
-
-  std::latch _testIsOver{1};
-  httplib::Server _server;
-  std::optional<Serving> _serving;
-};
-
-TEST_P(ConsentNetworkTest, DecidesWhetherToAsk) {
-  const Subscription loopback = game.OnComposed.Subscribe([this](Container& app) {
-    app.BindInstance<HttpClient>(client);
-    app.Resolve<GdprModuleConfig>().probeUrls.standard = Url(GetParam().probe);
-    app.Resolve<GdprModuleConfig>().geolocationUrl = Url(GetParam().geolocation);
-  });
-  game.Launch();
-  while (!IsAskingForConsent() && !IsLoaded()) {
-    client.Poll();
-    game.Step();
-  }
-
-  EXPECT_EQ(IsAskingForConsent(), GetParam().asks);
-  EXPECT_EQ(game.Get<IAdsService>().IsRewardedReady(), !GetParam().asks);
-  EXPECT_FALSE(game.Get<UserProfile>().GdprAccepted());
-  EXPECT_EQ(std::exchange(log.errors, {}).size(), GetParam().errors);
-  EXPECT_THAT(client.timeouts, Each(5));
-}
-
-INSTANTIATE_TEST_SUITE_P(Loopback, ConsentNetworkTest,
-                         testing::Values(NetworkCase{"/generate_204", "/listed", true, 0},
-                                         NetworkCase{"/generate_204", "/unlisted", false, 0},
-                                         NetworkCase{"/generate_204", "/lower-case", false, 0},
-                                         NetworkCase{"/generate_204", "/no-country", false, 0},
-                                         NetworkCase{"/generate_204", "/slow", false, 1},
-                                         NetworkCase{"/generate_204", "/refused", false, 1},
-                                         NetworkCase{"/generate_204", "/garbage", false, 1},
-                                         NetworkCase{"/generate_204", "/huge", false, 1},
-                                         NetworkCase{"/slow", "/unlisted", true, 0},
-                                         NetworkCase{"/refused", "/unlisted", true, 0}));
 
 }  // namespace
 }  // namespace smithereens

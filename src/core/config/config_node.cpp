@@ -5,17 +5,25 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/assets.h"
+#include "engine/scene/template_library.h"
 
 namespace smithereens {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+constexpr int kTrialSide = 8;  // Pixels.
+
+}  // namespace
+
 struct ConfigNode::Place {
   Place Child(const Json* child, std::string childKey) const {
-    return {assetsFolder, file, root, child, std::move(childKey)};
+    return {assets, templates, file, root, child, std::move(childKey)};
   }
 
-  std::filesystem::path assetsFolder;
+  const Assets* assets;
+  const TemplateLibrary* templates;
   std::string file;
   std::shared_ptr<const Json> root;
   const Json* value;
@@ -24,11 +32,12 @@ struct ConfigNode::Place {
 
 ConfigNode::ConfigNode(Place place) : _place(std::make_shared<const Place>(std::move(place))) {}
 
-ConfigNode ConfigNode::Load(const Assets& assets, std::string_view name) {
+ConfigNode ConfigNode::Load(const Assets& assets, const TemplateLibrary& templates,
+                            std::string_view name) {
   const std::string file = fmt::format("config/{}.json", name);
   try {
     const auto root = std::make_shared<const Json>(Json::parse(assets.ReadText(file)));
-    return ConfigNode({assets.Folder(), file, root, root.get()});
+    return ConfigNode({&assets, &templates, file, root, root.get()});
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();  // It begins "[json.exception...] ".
     throw Error("{}: {}", file, message.substr(message.find(' ') + 1));
@@ -51,6 +60,10 @@ ConfigNode ConfigNode::operator[](std::string_view key) const {
 void ConfigNode::Refuse(std::string_view reason) const {
   if (_place->key.empty()) throw Error("{}: {}", _place->file, reason);
   throw Error("{}: {}: {}", _place->file, _place->key, reason);
+}
+
+void ConfigNode::RequireTemplate(std::string_view path) const {
+  if (!_place->templates->Find(path)) Refuse(fmt::format("there is no template \"{}\"", path));
 }
 
 void ConfigNode::Into(bool& value) const {
@@ -78,9 +91,11 @@ void ConfigNode::Into(std::string& value) const {
 void ConfigNode::Into(Sprite& value) const {
   std::string name;
   Into(name);
-  std::error_code ignored;
-  if (!is_regular_file(_place->assetsFolder / name, ignored)) {
-    Refuse(fmt::format("there is no picture \"{}\"", name));
+  // Drawn small, which is enough to show that it is there, is ours and is a picture.
+  try {
+    _place->assets->LoadImage(Sprite(name), IVec2(kTrialSide));
+  } catch (const Error& error) {
+    Refuse(error.what());
   }
   value = Sprite(name);
 }

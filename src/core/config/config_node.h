@@ -11,6 +11,7 @@ namespace smithereens {
 
 class Assets;
 class Sprite;
+class TemplateLibrary;
 
 // One value of a JSON file in assets/config. Whatever is wrong with it throws one line that names
 // the file and the key.
@@ -19,8 +20,10 @@ class Sprite;
 // any struct with a `void Read(const ConfigNode&)`.
 class ConfigNode {
  public:
-  // The whole of "config/<name>.json".
-  static ConfigNode Load(const Assets& assets, std::string_view name);
+  // The whole of "config/<name>.json", whose names of pictures and templates are those of `assets`
+  // and `templates`.
+  static ConfigNode Load(const Assets& assets, const TemplateLibrary& templates,
+                         std::string_view name);
 
   bool Has(std::string_view key) const;
   ConfigNode operator[](std::string_view key) const;
@@ -39,11 +42,14 @@ class ConfigNode {
 
   [[noreturn]] void Refuse(std::string_view reason) const;
 
+  // Refuses this value unless a template is registered at `path`.
+  void RequireTemplate(std::string_view path) const;
+
   void Into(bool& value) const;
   void Into(int& value) const;
   void Into(float& value) const;
   void Into(std::string& value) const;
-  void Into(Sprite& value) const;  // The picture must exist.
+  void Into(Sprite& value) const;  // The picture must be one that the game can load.
 
   template <class T>
   void Into(T& value) const {
@@ -98,9 +104,9 @@ class ConfigNode {
 
 // "config/<name>.json" as a T.
 template <class T>
-T ReadConfig(const Assets& assets, std::string_view name) {
+T ReadConfig(const Assets& assets, const TemplateLibrary& templates, std::string_view name) {
   T config;
-  ConfigNode::Load(assets, name).Into(config);
+  ConfigNode::Load(assets, templates, name).Into(config);
   return config;
 }
 

@@ -8,9 +8,8 @@
 namespace smithereens {
 
 Task<Ref<GameLevel>> LevelLoader::Load(LocationId id) {
-  const std::string path = "levels/" + _config[id];
   _loadedLevelNumber = static_cast<int>(id) + 1;
-  co_return _world.Instantiate(_resources.Require(path)).Get<GameLevel>();
+  co_return _world.Instantiate(_resources.Require(_config.PathOf(id))).Get<GameLevel>();
 }
 
 }  // namespace smithereens

@@ -1,5 +1,6 @@
 #include "engine/render/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,9 +23,19 @@ fs::path FindAssetsFolder() {
 Assets::Assets() : Assets(FindAssetsFolder()) {}
 
 fs::path Assets::PathOf(std::string_view name) const {
-  fs::path path = _folder / name;
+  const fs::path relative(name);
+  if (relative.is_absolute() || std::ranges::count(relative, "..") > 0) {
+    throw Error("Asset outside the assets folder: {}", name);
+  }
+  fs::path path = _folder / relative;
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored)) throw Error("Missing asset: {}", path.string());
+  // A link may lead anywhere; what it leads to must still be ours.
+  const fs::path target = fs::canonical(path, ignored);
+  const fs::path folder = fs::canonical(_folder, ignored);
+  if (std::ranges::mismatch(folder, target).in1 != folder.end()) {
+    throw Error("Asset outside the assets folder: {}", name);
+  }
   return path;
 }
 

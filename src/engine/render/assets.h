@@ -14,7 +14,8 @@
 namespace smithereens {
 
 // The files shipped with the game, and what is generated once a run. A system of the world.
-// Names are relative to the assets folder; asking for one that is missing throws, naming it.
+// Names are relative to the assets folder; asking for one that is missing, or that leads out of the
+// folder (through "..", an absolute name or a link), throws, naming it.
 class Assets {
  public:
   // Finds "assets" beside the executable, or else "../share/smithereens" from there.

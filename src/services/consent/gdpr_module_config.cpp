@@ -1,5 +1,9 @@
 #include "services/consent/gdpr_module_config.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "core/config/config_node.h"
 
 namespace smithereens {
@@ -19,7 +23,12 @@ void GdprModuleConfig::Read(const ConfigNode& node) {
   node.Read("termOfUseUrlIos", termOfUseUrlIos);
   node.Read("gdprCounties", gdprCounties);
   node.Read("probeUrls", probeUrls);
-  node.Read("geolocationUrl", geolocationUrl);
+  node.Read("geolocationHost", geolocationHost);
+  const bool isHost = std::ranges::all_of(geolocationHost, [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) ||
+           std::string_view(".-:[]").find(letter) != std::string_view::npos;
+  });
+  if (!isHost) node["geolocationHost"].Refuse("must be a host name, with a port if need be");
 }
 
 void GdprModuleConfig::FillCountryCodes() {

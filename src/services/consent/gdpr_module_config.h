@@ -38,7 +38,7 @@ struct GdprModuleConfig {
 
   std::vector<std::string> gdprCounties;  // Two capital letters each.
   ProbeUrls probeUrls;
-  std::string geolocationUrl;
+  std::string geolocationHost;  // With a port if need be; empty counts as no.
 };
 
 }  // namespace smithereens

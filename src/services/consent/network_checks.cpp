@@ -1,7 +1,9 @@
 #include "services/consent/network_checks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -24,6 +26,29 @@ constexpr char kUserAgent[] =
 struct GdprResponse {
   std::string country;  // Empty when the answer has none.
 };
+
+// Whether `host`, less its port, is an address of this machine: 127.0.0.0/8 or [::1].
+bool IsLoopback(std::string_view host) {
+  if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+  host = host.substr(0, host.find(':'));
+  int parts = 0;
+  for (const auto part : std::views::split(host, '.')) {
+    const std::string_view digits(part.begin(), part.end());
+    int number = -1;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, number);
+    if (digits.empty() || error != std::errc() || end != last || number > 255) return false;
+    if (parts++ == 0 && number != 127) return false;
+  }
+  return parts == 4;
+}
+
+// The service is asked over HTTPS. Plain HTTP reaches only a service on this machine, which is how
+// the check is tried out.
+std::string CountryUrl(const std::string& host) {
+  if (host.empty()) return {};
+  return fmt::format("{}://{}/json/", IsLoopback(host) ? "http" : "https", host);
+}
 
 GdprResponse ReadResponse(const std::string& text) {
   const auto answer = nlohmann::json::parse(text, nullptr, false);
@@ -52,11 +77,11 @@ Task<bool> ConnectionChecker::CheckForInternetConnection(double timeout) {
   }
 }
 
-Task<bool> GdprCountryChecker::Check(double timeout) {
+Task<bool> GdprCountryChecker::Check() {
   const HttpRequest request{
-      .url = _config.geolocationUrl,
+      .url = CountryUrl(_config.geolocationHost),
       .headers = {{"User-Agent", kUserAgent}, {"Accept-Language", "en-us,en;q=0.5"}},
-      .timeout = timeout,
+      .timeout = kCountryCheckTimeout,
       .maxSize = kMaxAnswerSize};
   try {
     const GdprResponse response = ReadResponse(co_await _http.Get(request));

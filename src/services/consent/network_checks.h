@@ -10,7 +10,9 @@ class Device;
 class HttpClient;
 struct GdprModuleConfig;
 
-inline constexpr double kConsentRequestTimeout = 5;  // Seconds.
+// Seconds. Together they bound how long the worst network holds the loading back.
+inline constexpr double kConnectionTimeout = 5;
+inline constexpr double kCountryCheckTimeout = 3;
 
 // Asks an address that is reachable from the user's part of the world whether we are online.
 class ConnectionChecker {
@@ -19,7 +21,7 @@ class ConnectionChecker {
       : _config(config), _http(http), _device(device) {}
 
   // Any failure counts as offline.
-  Task<bool> CheckForInternetConnection(double timeout = kConsentRequestTimeout);
+  Task<bool> CheckForInternetConnection(double timeout = kConnectionTimeout);
 
  private:
   const std::string& ProbeUrl() const;
@@ -36,7 +38,7 @@ class GdprCountryChecker {
       : _config(config), _http(http) {}
 
   // Any failure is logged, and counts as no.
-  Task<bool> Check(double timeout = kConsentRequestTimeout);
+  Task<bool> Check();
 
  private:
   const GdprModuleConfig& _config;

@@ -178,5 +178,14 @@ TEST_F(UiDrawing, PanelsSpritesAndTextShareADrawCallAndOutlastAFullAtlas) {
   }));
 }
 
+TEST_F(UiDrawing, APictureThatCannotBeLoadedIsLoggedOnceAndTheRestIsDrawn) {
+  const LogCapture log;
+  AddImage({{0, 0}, {500, 500}}, Sprite("config/levels.json"));
+  AddImage({{500, 0}, {1000, 500}}, PanelStyle{{kRed}});
+  for (int round = 0; round < 3; ++round) Draw();
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("config/levels.json")));
+  EXPECT_THAT(At(750, 250), LooksLike(kRed));
+}
+
 }  // namespace
 }  // namespace smithereens

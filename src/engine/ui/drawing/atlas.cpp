@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/render/assets.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/font.h"
@@ -40,8 +42,18 @@ const UiAtlas::Entry* UiAtlas::Picture(const Sprite& sprite, float longestSideIn
   for (const Rendition& rendition : renditions) {
     if (rendition.side >= wanted && rendition.side <= wanted * kMaxShrink) return &rendition.entry;
   }
+  if (_unloadable.contains(sprite.Name())) return nullptr;
   const float side = std::ceil(std::min({wanted * kHeadroom, wanted + kMaxHeadroom, largest}));
-  const std::optional<Entry> entry = Store(Render(sprite, side));
+  Image image;
+  try {
+    image = Render(sprite, side);
+  } catch (const Error& error) {
+    // Said once: it would fail again in every frame, and the rest of the screen still draws.
+    _unloadable.emplace(sprite.Name());
+    LogError("{}", error.what());
+    return nullptr;
+  }
+  const std::optional<Entry> entry = Store(image);
   return entry ? &renditions.emplace_back(Rendition{side, *entry}).entry : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ class UiAtlas {
 
   UiAtlas(World& world, IVec2 size);
 
-  // Null when there is nothing to draw, or no room.
+  // Null when there is nothing to draw, or no room. A sprite that cannot be loaded is logged the
+  // first time, and is null from then on.
   const Entry* Glyph(char32_t code);
   const Entry* Picture(const Sprite& sprite, float longestSideInPixels);
 
@@ -53,6 +55,7 @@ class UiAtlas {
   std::vector<Shelf> _shelves;
   std::map<char32_t, std::optional<Entry>> _glyphs;
   std::map<std::string, std::vector<Rendition>, std::less<>> _sprites;
+  std::set<std::string, std::less<>> _unloadable;  // Kept through a Clear.
   bool _overflowed = false;
 };
 

@@ -174,6 +174,7 @@ TEST_F(SavesTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestOfTheRecordIsRead
     EXPECT_EQ(profile.CropPhotoData().MainIndex(), 3);
     EXPECT_EQ(profile.CropPhotoData().UniqAppliedCount(), 2);
     EXPECT_EQ(profile.CropPhotoData().SavedPhotoCount(), 1);
+    ASSERT_NE(profile.CropPhotoData().GetPhoto(5), nullptr);
     EXPECT_EQ(profile.CropPhotoData().GetPhoto(5)->savedPhoto, "QQ==");
     EXPECT_FALSE(profile.HasItem("Coins"));
     EXPECT_EQ(profile.GetItemCount("Gems"), 3);

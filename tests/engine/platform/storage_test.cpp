@@ -140,10 +140,16 @@ TEST_F(StorageTest, UnreadablePreferencesCountAsEmpty) {
 TEST_F(StorageTest, PreferencesSetAsideWhatIsNotAFileAndStopWhereTheMachineRefuses) {
   const LogCapture log;
   const std::filesystem::path preferences = folders.data / "preferences.json";
-  std::filesystem::create_symlink("/dev/zero", preferences);
-  Preferences(files, folders).SetInt("key", 2);
-  EXPECT_EQ(std::filesystem::read_symlink(preferences.string() + ".unreadable-1"), "/dev/zero");
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path outside = elsewhere.Path() / "preferences.json";
+  files.Write(outside, R"({"key": 7})");
+  std::filesystem::create_symlink(outside, preferences);
+  Preferences linked(files, folders);
+  EXPECT_FALSE(linked.HasKey("key"));
+  linked.SetInt("key", 2);
+  EXPECT_EQ(std::filesystem::read_symlink(preferences.string() + ".unreadable-1"), outside);
   EXPECT_EQ(Preferences(files, folders).GetInt("key"), 2);
+  EXPECT_EQ(files.Read(outside), R"({"key": 7})");
 
   files.Refuse(preferences, std::errc::permission_denied);
   EXPECT_THAT([&] { Preferences(files, folders); },

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/profile/extended_user_profile.h"
 #include "core/session/common_data.h"
 #include "progression/locations/location_data.h"
 #include "puppet/lifecycle/puppet_data.h"
+#include "screens/roulette/roulette_data.h"
 #include "support/saves_test.h"
 #include "weapons/catalogue/weapon_data.h"
 
@@ -246,6 +248,19 @@ TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
     EXPECT_THAT(files.List(PathOf("")), Not(Contains(testing::Field(&FileEntry::isFile, false))));
   }
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveFilesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
+  DataContainer& saves = Start();
+  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
+  const std::string before = Text("RouletteData");
+  std::vector<std::string> reasons;
+  const Subscription reporting =
+      saves.OnSaveFailed.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+  saves.Save();
+  EXPECT_THAT(reasons, ElementsAre(HasSubstr("free_spin_cooldown")));
+  EXPECT_EQ(Text("RouletteData"), before);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
 }
 
 TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {

@@ -227,15 +227,6 @@ TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(SavesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
-  DataContainer& saves = Start();
-  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
-  const std::string before = Text("RouletteData");
-  saves.Save();
-  EXPECT_EQ(Text("RouletteData"), before);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
-}
-
 TEST_F(SavesTest, AHookRunsOnceBeforeEachSave) {
   struct Hook : IPreSaveHook {
     void Execute() override { puppet->IncreaseDeathCount(); }

@@ -31,8 +31,9 @@ class DamagedFile : public Error {
 };
 
 // The device's files. An operation that fails throws an Error that names the path and the reason,
-// a DamagedFile when that is the content's fault. No operation follows a link at the path it is
-// given, so nothing at another place is read or changed through a name.
+// a DamagedFile when that is the content's fault. No file is read or written through a link at its
+// name, so nothing at another place is reached through one; a folder that is a link is set aside
+// by MakeFolder.
 class FileSystem {
  public:
   using Path = std::filesystem::path;

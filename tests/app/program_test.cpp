@@ -99,7 +99,8 @@ class KillTest : public ProgramTest {
         ASSERT_TRUE(record.is_object() && record.contains("$type")) << file;
       }
       caughtWriting += std::ranges::any_of(files.List(here / "data/Saves"), [](auto& entry) {
-        return entry.path.extension() == ".tmp";
+        const std::string name = entry.path.filename();
+        return entry.path.extension() == ".tmp" || name == ".draft" || name == ".ready";
       });
 
       const Outcome next = Run(checking);
@@ -220,6 +221,31 @@ TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << outcome.errors;
+}
+
+// A record that the game may not read stops it before it writes a thing, and costs nothing.
+TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
+  // Root reads through permissions, so it plays as nobody, in a data folder that nobody owns, and
+  // only the start that is refused.
+  std::string asPlayer;
+  if (geteuid() == 0) {
+    if (Run("command -v setpriv").status != 0)
+      GTEST_SKIP() << "Root needs setpriv to play as nobody";
+    asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(here, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    ASSERT_EQ(chown((here / "data").c_str(), 65534, 65534), 0);
+    fs::remove(here / "data/lock");
+  }
+  const fs::path weapons = here / "data/Saves/WeaponData.sav";
+  const std::string before = files.Read(weapons);
+  fs::permissions(weapons, fs::perms::none);
+  ExpectRefusal(asPlayer + "smithereens-playtest --data-dir data begin.play",
+                "WeaponData.sav: Permission denied");
+  fs::permissions(weapons, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  EXPECT_EQ(Records().size(), wholeSet);
+  EXPECT_EQ(files.Read(weapons), before);
+  const Outcome next = Run("smithereens-playtest --data-dir data begin.play");
+  EXPECT_EQ(next.status, 0) << next.errors;
 }
 
 // The playtest saves at every loss of focus, and so does little else here.

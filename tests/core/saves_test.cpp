@@ -1,3 +1,5 @@
+#include "support/saves_test.h"
+
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -6,7 +8,6 @@
 #include "core/profile/player_data.h"
 #include "core/profile/playtime.h"
 #include "core/profile/user_inventory.h"
-#include "core/saves/data_container.h"
 #include "core/saves/save_system.h"
 #include "core/session/common_data.h"
 #include "core/session/time_data.h"
@@ -32,39 +33,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Json = nlohmann::ordered_json;
 
-class SavesTest : public testing::Test {
- protected:
-  // A new run on the same folder.
-  DataContainer& Start() { return _container.emplace(files, folders, clock); }
-
-  std::filesystem::path PathOf(const std::string& name) const {
-    return folders.data / "Saves" / name;
-  }
-  std::string Text(const std::string& record) { return files.Read(PathOf(record + ".sav")); }
-
-  void Put(const std::string& record, std::string_view text) {
-    files.CreateFolder(PathOf(""));
-    files.Write(PathOf(record + ".sav"), text);
-  }
-
-  std::string KeysOf(const std::string& record) {
-    const Json json = Json::parse(Text(record));
-    std::string keys = json.at("$type").get<std::string>();
-    keys.erase(keys.find(','));
-    EXPECT_EQ(json.begin().key(), "$type");
-    for (auto member = ++json.begin(); member != json.end(); ++member) keys += " " + member.key();
-    return keys;
-  }
-
-  LogCapture log;
-  TemporaryFolder folder;
-  Folders folders{.data = folder.Path()};
-  FaultyFileSystem files;
-  VirtualClock clock;
-
- private:
-  std::optional<DataContainer> _container;
-};
+// The class name in a record's "$type", then its keys in order.
+std::string KeysOf(const std::string& text) {
+  const Json json = Json::parse(text);
+  std::string keys = json.at("$type").get<std::string>();
+  keys.erase(keys.find(','));
+  EXPECT_EQ(json.begin().key(), "$type");
+  for (auto member = ++json.begin(); member != json.end(); ++member) keys += " " + member.key();
+  return keys;
+}
 
 TEST_F(SavesTest, TheFirstStartWritesEveryRecordWithItsTypeAndKeysInOrder) {
   DataContainer& saves = Start();
@@ -100,7 +77,7 @@ TEST_F(SavesTest, TheFirstStartWritesEveryRecordWithItsTypeAndKeysInOrder) {
       "com.lumora.ads.Runtime.Data.AdsDataContainer nextShowInterTime"};
   for (const std::string_view line : expected) {
     const std::string_view type = line.substr(0, line.find(' '));
-    EXPECT_EQ(KeysOf(std::string(type.substr(type.rfind('.') + 1))), line);
+    EXPECT_EQ(KeysOf(Text(std::string(type.substr(type.rfind('.') + 1)))), line);
   }
   EXPECT_EQ(files.List(PathOf("")).size(), std::size(expected));
   EXPECT_THAT(log.lines, IsEmpty());
@@ -169,6 +146,71 @@ TEST_F(SavesTest, HandWrittenFilesOfEveryShapeAreReadOverTheDefaults) {
   EXPECT_THAT(log.lines, IsEmpty());
 }
 
+// Only a text that is no JSON object at all costs a record.
+TEST_F(SavesTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestOfTheRecordIsRead) {
+  Put("LocationData", R"({"location_number": 5.0, "current_location_id": "Forest",
+    "location_open_state": {"Space": "yes", "Forest": true},
+    "location_open_progress": {"Forest": 1e60, "Space": 0.5}})");
+  Put("CropPhotoData",
+      R"({"selectedIndex": 2.5, "mainIndex": 3, "uniqApplied": {"$values": [4, "x", 5]},
+    "cropPhotosData": {"$values": [7, {"savedPhoto": "QQ==", "id": 5, "index": 5}]}})");
+  Put("UserInventory", R"({"inventoryItems": {"items": {"Coins": "many", "Gems": 3}}})");
+  Put("TimeData",
+      R"({"last_session": "2025-02-30T00:00:00Z", "LastSavedTime": "2025-03-01T10:00:00Z"})");
+  Put("CommonData", R"({"SessionNumber": 3000000000, "at_least_one_item_was_unlock": true})");
+
+  TimeData defaultTimes;
+  defaultTimes.InitDefaultData(clock);
+  for (int run = 0; run < 2; ++run) {
+    DataContainer& saves = Start();
+    const ExtendedUserProfile profile(saves, clock);
+    EXPECT_EQ(profile.LocationlData().LocationNumber(), 5);
+    EXPECT_EQ(profile.LocationlData().CurrentLocation(), LocationId::Basement);
+    EXPECT_TRUE(profile.LocationlData().IsUnlocked(LocationId::Forest));
+    EXPECT_FALSE(profile.LocationlData().IsUnlocked(LocationId::Space));
+    EXPECT_EQ(profile.LocationlData().GetLocationProgress(LocationId::Forest), 0);
+    EXPECT_EQ(profile.LocationlData().GetLocationProgress(LocationId::Space), 0.5f);
+    EXPECT_EQ(profile.CropPhotoData().SelectedId(), 0);
+    EXPECT_EQ(profile.CropPhotoData().MainIndex(), 3);
+    EXPECT_EQ(profile.CropPhotoData().UniqAppliedCount(), 2);
+    EXPECT_EQ(profile.CropPhotoData().SavedPhotoCount(), 1);
+    ASSERT_NE(profile.CropPhotoData().GetPhoto(5), nullptr);
+    EXPECT_EQ(profile.CropPhotoData().GetPhoto(5)->savedPhoto, "QQ==");
+    EXPECT_FALSE(profile.HasItem("Coins"));
+    EXPECT_EQ(profile.GetItemCount("Gems"), 3);
+    EXPECT_EQ(profile.TimeData().LastSession(), defaultTimes.LastSession());
+    EXPECT_EQ(profile.TimeData().LastSavedTime(),
+              LocalDateTime{std::chrono::sys_days(2025y / 3 / 1) + 10h});
+    EXPECT_EQ(profile.CommonData().SessionNumber(), 0);
+    EXPECT_TRUE(profile.CommonData().AtLeastOneItemWasUnlock());
+    saves.Save();
+    if (run == 0) {
+      for (const char* warning :
+           {"LocationData.sav keeps a default: current_location_id is not",
+            "location_open_state.Space is not", "location_open_progress.Forest is not in range",
+            "CropPhotoData.sav keeps a default: selectedIndex is not",
+            "uniqApplied.$values.1 is not", "cropPhotosData.$values.0 is not an object",
+            "items.Coins is not", "last_session is not a date", "SessionNumber is not in range"})
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr(warning)));
+      EXPECT_THAT(log.errors, IsEmpty());
+      EXPECT_EQ(files.List(PathOf("")).size(), 14u);  // Nothing is set aside.
+      log.lines.clear();
+    }
+  }
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SavesTest, AMalformedMomentKeepsItsDefault) {
+  for (const char* moment : {"2025-01-01T6+00:00", "2025-02-01T00:00:48.8-L1:00",
+                             "2025-02-30T00:00:00Z", "2025-02-01T00:00:48", "Z"}) {
+    TimeData record;
+    EXPECT_THAT(Archive::Read(record, fmt::format(R"({{"last_session": "{}"}})", moment)),
+                ElementsAre("last_session is not a date and time"))
+        << moment;
+    EXPECT_EQ(record.LastSession(), LocalDateTime{}) << moment;
+  }
+}
+
 TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
   Put("LocationData", R"({"current_location_id": 1, "location_number": 6})");
   Put("CharacterData",
@@ -183,104 +225,6 @@ TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
               ElementsAre(CharacterId::Stickman, CharacterId::Santa));
   EXPECT_EQ(profile.WeaponData().Current(), WeaponId::Tap);
   EXPECT_THAT(log.errors, IsEmpty());
-}
-
-TEST_F(SavesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsClean) {
-  const std::string half = R"({"location_number": 5, )";
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "not JSON"},
-      {half + R"("location_open)", "not JSON"},
-      {"[5]", "the record is not an object"},
-      {half + R"("location_open_state": {"Space": "yes"}})", "location_open_state.Space is not"},
-      {half + R"("location_open_state": null})", "location_open_state is not an object"},
-      {half + R"("location_open_progress": {"Space": 1e60}})", "not in range"},
-      {R"({"location_number": 3000000000})", "not in range"},
-      {half + R"("x": )" + std::string(100'000, '['), "nested"},
-      {half + std::string(9 << 20, ' ') + R"("x": 0})", "larger"}};
-  for (const auto& [text, reason] : cases) {
-    SCOPED_TRACE(reason);
-    log.errors.clear();
-    Put("LocationData", text);
-    DataContainer& saves = Start();
-    EXPECT_EQ(saves.Get<LocationData>().LocationNumber(), 1);
-    saves.Save();
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("LocationData.sav"), HasSubstr(reason))));
-  }
-  for (int number = 0; const auto& [text, reason] : cases) {
-    EXPECT_TRUE(files.Read(PathOf(fmt::format("LocationData.sav.unreadable-{}", ++number))) ==
-                text);
-  }
-}
-
-TEST_F(SavesTest, AMalformedMomentIsRefused) {
-  for (const char* moment : {"2025-01-01T6+00:00", "2025-02-01T00:00:48.8-L1:00",
-                             "2025-02-30T00:00:00Z", "2025-02-01T00:00:48", "Z"}) {
-    TimeData record;
-    EXPECT_THROW(Archive::Read(record, fmt::format(R"({{"last_session": "{}"}})", moment)), Error)
-        << moment;
-  }
-}
-
-TEST_F(SavesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
-  Put("PuppetData", "precious");
-  files.FailChange(2);  // The folder is made first.
-  DataContainer& saves = Start();
-  saves.Get<PuppetData>().IncreaseDeathCount();
-  EXPECT_EQ(Text("PuppetData"), "precious");
-
-  saves.Save();
-  EXPECT_EQ(files.Read(PathOf("PuppetData.sav.unreadable-1")), "precious");
-  EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
-}
-
-TEST_F(SavesTest, WhicheverOperationOfASaveFailsEveryRecordIsWhollyOldOrWhollyNew) {
-  const auto contents = [this] {
-    std::map<std::string, std::string> texts;
-    for (const FileEntry& file : files.List(PathOf("")))
-      texts[file.path.filename()] = files.Read(file.path);
-    return texts;
-  };
-  const auto playAndSave = [this](int failingChange) {
-    std::filesystem::remove_all(PathOf(""));
-    DataContainer& saves = Start();
-    ExtendedUserProfile profile(saves, clock);
-    profile.AddItem("Coins", 5);
-    profile.AcceptGdpr();
-    profile.WeaponData().Unlock(WeaponId::BFG);
-    profile.CommonData().SetSessionNumber(9);
-    const int before = files.ChangeCount();
-    files.FailChange(failingChange);
-    saves.Save();
-    return files.ChangeCount() - before;
-  };
-  const ExtendedUserProfile fresh(Start(), clock);
-  auto old = contents();
-  const int operations = playAndSave(0);
-  auto saved = contents();
-  ASSERT_GE(operations, 14 * 3);
-
-  for (int nth = 1; nth <= operations; ++nth) {
-    SCOPED_TRACE(nth);
-    log.errors.clear();
-    playAndSave(nth);
-    const ExtendedUserProfile restarted(Start(), clock);
-    EXPECT_EQ(log.errors.size(), 1u);
-    int stale = 0;
-    for (const auto& [name, text] : contents()) {
-      EXPECT_TRUE(text == old[name] || text == saved[name]) << name;
-      stale += text != saved[name];
-    }
-    EXPECT_LE(stale, 1);
-  }
-}
-
-TEST_F(SavesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
-  DataContainer& saves = Start();
-  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
-  const std::string before = Text("RouletteData");
-  saves.Save();
-  EXPECT_EQ(Text("RouletteData"), before);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
 }
 
 TEST_F(SavesTest, AHookRunsOnceBeforeEachSave) {

@@ -107,7 +107,7 @@ TEST_F(AnalyticsTest, AFullFileIsMovedAside) {
 }
 
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsLoggedOnceAndTheGamePlaysOn) {
-  std::filesystem::create_directories(MetricsFile());
+  game.GetPlatform().files.Refuse(MetricsFile(), std::errc::permission_denied);
   StartWithTheGamesScene();
   game.Run("start");
   for (int fight = 0; fight < 3; ++fight) {
@@ -121,6 +121,23 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsLoggedOnceAndTheGamePlaysOn) {
   EXPECT_THAT(events, ElementsAre("event", "event", "event"));
   EXPECT_THAT(DescribeEvents("app_events.jsonl"),
               Contains("doll amount_dead=3 dead_weapon=Tap amount_revival=0"));
+}
+
+// It is set aside, with a link to a folder in place of the folder, and a new file is begun.
+TEST_F(AnalyticsTest, WhatIsNotAFileAtALogsNameIsSetAsideAndNothingElsewhereIsWritten) {
+  const TemporaryFolder elsewhere;
+  std::ofstream(elsewhere.Path() / "metrics.jsonl") << "outside\n";
+  std::filesystem::create_symlink(elsewhere.Path(), MetricsFile().parent_path());
+  Start();
+  Track("first");
+  EXPECT_THAT(DescribeEvents(), ElementsAre("first"));
+  std::filesystem::remove(MetricsFile());
+  std::filesystem::create_directories(MetricsFile() / "in");
+  Track("second");
+  EXPECT_THAT(DescribeEvents(), ElementsAre("second"));
+  EXPECT_TRUE(std::filesystem::is_symlink(MetricsFile().parent_path().concat(".unreadable-1")));
+  EXPECT_TRUE(std::filesystem::is_directory(MetricsFile().concat(".unreadable-1/in")));
+  EXPECT_EQ(std::filesystem::file_size(elsewhere.Path() / "metrics.jsonl"), 8u);
 }
 
 TEST_F(AnalyticsTest, NoKeyReachesTheLogOrAFile) {

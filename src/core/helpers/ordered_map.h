@@ -74,6 +74,10 @@ class OrderedMap {
     return keys;
   }
 
+  void Erase(KeyView key) {
+    std::erase_if(_entries, [key](const Entry& entry) { return entry.first == key; });
+  }
+
   void Clear() { _entries.clear(); }
 
   std::size_t size() const { return _entries.size(); }

@@ -107,7 +107,7 @@ struct Archive::Document {
     if (holds) return;
     std::string where;
     for (const Step& step : path) where += (where.empty() ? "" : ".") + step.key;
-    throw Error("{} is not {}", where.empty() ? "the record" : where, what);
+    throw Mismatch("{} is not {}", where.empty() ? "the record" : where, what);
   }
 
   template <class T>
@@ -150,6 +150,13 @@ void Archive::EnterItem(std::size_t index) {
 
 void Archive::Leave() { _document->path.pop_back(); }
 
+std::size_t Archive::Depth() const { return _document->path.size(); }
+
+void Archive::Ignore(std::size_t depth, const Mismatch& mismatch) {
+  _document->path.resize(depth);
+  _ignored.emplace_back(mismatch.what());
+}
+
 void Archive::BeginObject(std::string_view savedType) {
   if (!_reading) _document->Current()[kTypeKey] = savedType;
   _document->Expect(_document->Current().is_object(), "an object");
@@ -177,7 +184,12 @@ void Archive::Transfer(bool& value) {
 
 void Archive::Transfer(int& value) {
   if (!_reading) _document->Current() = value;
-  _document->Expect(_document->Current().is_number_integer(), "an integer");
+  // A whole number written with a decimal point is still one.
+  const Json& json = _document->Current();
+  _document->Expect(
+      json.is_number_integer() ||
+          (json.is_number_float() && std::trunc(json.get<double>()) == json.get<double>()),
+      "a whole number");
   value = _document->Number<int>();
 }
 
@@ -194,7 +206,7 @@ void Archive::Transfer(double& value) {
 }
 
 void Archive::Transfer(std::string& value) {
-  std::optional<std::string> text = std::move(value);
+  std::optional<std::string> text = value;
   Transfer(text);
   value = std::move(text).value_or("");
 }

@@ -22,7 +22,8 @@ concept Described = requires(T& object, Archive& archive) {
 };
 
 // Carries a record's members to or from JSON, so that one list of them does both. Reading leaves
-// what the text lacks as it was, and throws, naming the key, for a value of the wrong type.
+// what the text lacks as it was, and so a member of the wrong type or out of range, which it
+// reports; a list drops such an item. Only a text that is not a JSON object is refused.
 class Archive {
  public:
   template <Described T>
@@ -32,15 +33,18 @@ class Archive {
     return archive.Text();
   }
 
+  // Each member that kept its value, by key and reason.
   template <Described T>
-  static void Read(T& object, std::string_view text) {
-    Archive(text).Transfer(object);
+  static std::vector<std::string> Read(T& object, std::string_view text) {
+    Archive archive(text);
+    archive.Transfer(object);
+    return std::move(archive._ignored);
   }
 
   template <class T>
   void Member(std::string_view key, T& value) {
     if (!Enter(key)) return;
-    Transfer(value);
+    Carry(value);
     Leave();
   }
 
@@ -53,6 +57,12 @@ class Archive {
  private:
   struct Document;
 
+  // A value in the text that is not of the kind that it is read into.
+  class Mismatch : public Error {
+   public:
+    using Error::Error;
+  };
+
   Archive();
   explicit Archive(std::string_view text);
   ~Archive();
@@ -61,6 +71,27 @@ class Archive {
   bool Enter(std::string_view key);
   void EnterItem(std::size_t index);
   void Leave();
+  std::size_t Depth() const;
+
+  // Leaves the value that failed, as it was.
+  void Ignore(std::size_t depth, const Mismatch& mismatch);
+
+  // False, with the value as it was, when reading finds something else in its place.
+  template <class T>
+  bool Carry(T& value) {
+    if (!_reading) {
+      Transfer(value);
+      return true;
+    }
+    const std::size_t depth = Depth();
+    try {
+      Transfer(value);
+      return true;
+    } catch (const Mismatch& mismatch) {
+      Ignore(depth, mismatch);
+      return false;
+    }
+  }
   void BeginObject(std::string_view savedType);
   std::vector<std::string> Keys() const;
 
@@ -94,12 +125,15 @@ class Archive {
   void Transfer(std::vector<T>& list) {
     BeginObject(SavedTypeOf(&list));
     if (!Enter("$values")) return;
-    list.resize(BeginArray(list.size()));
-    for (std::size_t index = 0; index < list.size(); ++index) {
+    const std::size_t count = BeginArray(list.size());
+    list.resize(count);
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < count; ++index) {
       EnterItem(index);
-      Transfer(list[index]);
+      kept += Carry(list[kept]);
       Leave();
     }
+    list.resize(kept);
     Leave();
   }
 
@@ -123,11 +157,37 @@ class Archive {
     }
     for (const std::string& name : Keys()) {
       if constexpr (!std::is_enum_v<Key>) {
-        Member(name, map[name]);
+        ReadEntry(map, name, name);
       } else if (const std::optional<Key> key = EnumUtility::Parse<Key>(name)) {
-        Member(name, map[*key]);
+        ReadEntry(map, *key, name);
       }
     }
+  }
+
+  // A new key is kept only with a value that reads.
+  template <class Map, class Key>
+  void ReadEntry(Map& map, const Key& key, const std::string& name) {
+    const bool isNew = !Contains(map, key);
+    Enter(name);
+    if (!Carry(map[key]) && isNew) Erase(map, key);
+    Leave();
+  }
+
+  template <class Value>
+  static bool Contains(const std::map<std::string, Value>& map, const std::string& key) {
+    return map.contains(key);
+  }
+  template <class Key, class Value>
+  static bool Contains(const OrderedMap<Key, Value>& map, const Key& key) {
+    return map.Contains(key);
+  }
+  template <class Value>
+  static void Erase(std::map<std::string, Value>& map, const std::string& key) {
+    map.erase(key);
+  }
+  template <class Key, class Value>
+  static void Erase(OrderedMap<Key, Value>& map, const Key& key) {
+    map.Erase(key);
   }
 
   // A "$type" is a qualified name and a module. The pointers only select the overload.
@@ -169,6 +229,7 @@ class Archive {
 
   std::unique_ptr<Document> _document;
   bool _reading;
+  std::vector<std::string> _ignored;
 };
 
 }  // namespace smithereens

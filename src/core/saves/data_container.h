@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/saves/saveable.h"
+#include "engine/base/event.h"
 
 namespace smithereens {
 
@@ -18,12 +21,15 @@ class IPreSaveHook {
   virtual void Execute() = 0;
 };
 
-// Keeps the one live instance of each saved record, and its file. No trouble with a file stops the
-// game or costs a record: a file is replaced whole or not at all, and an unreadable one is kept.
+// Keeps the one live instance of each saved record, and its file. Nothing the machine does to the
+// files costs progress: a save writes every record or none, damaged content is set aside and its
+// record starts clean, and a file that the machine will not let the game read stops the start.
 class DataContainer {
  public:
   static constexpr std::string_view FileExtension = ".sav";
 
+  // Finishes a save that a crash cut short, then reads every record's file. Throws, naming the
+  // file and the reason, when the machine refuses that, before any record is written.
   DataContainer(FileSystem& files, const Folders& folders, const Clock& clock);
 
   // Loads the record at its first request. It then stays where it is for the whole run.
@@ -33,7 +39,8 @@ class DataContainer {
     return static_cast<T&>(Get(TypeOf<T>(), make));
   }
 
-  // Runs the hooks, then writes every loaded record. A record that fails is logged.
+  // Runs the hooks, then writes every loaded record, all of them or none. A failure is logged and
+  // raises OnSaveFailed; the next save writes them all again.
   void Save();
 
   void AddHook(IPreSaveHook& hook);
@@ -41,6 +48,9 @@ class DataContainer {
   void ClearHooks() { _hooks.clear(); }
 
   const std::filesystem::path& SaveLocation() const { return _saveLocation; }
+
+  // The reason, once a save that did not keep everything.
+  Event<const std::string&> OnSaveFailed;
 
  private:
   using Factory = std::unique_ptr<SaveableBase> (*)();
@@ -52,19 +62,30 @@ class DataContainer {
     bool fileIsUnreadable = false;  // And not yet set aside, so it must not be written over.
   };
 
+  // A record's file as the start found it: its text, or why it is damaged.
+  struct StoredFile {
+    std::string text;
+    std::string damage;
+  };
+
+  void ReadFiles();
   SaveableBase& Get(TypeId type, Factory make);
   void Load(Entry& entry);
   void ResetToDefaults(Entry& entry) const;
   bool LoadSaveFile(Entry& entry);
   void CreateNewSaveFile(Entry& entry);
   void SaveContainer(Entry& entry);
+  void WriteEveryRecord(const std::vector<std::pair<std::string, std::string>>& texts);
+  void MoveReadyFilesIntoPlace();
   void SetAside(Entry& entry);
   std::filesystem::path GetContainerPath(const Entry& entry) const;
+  static std::string GetFileName(const Entry& entry);
   static std::string_view GetContainerName(const Entry& entry) { return entry.type->name; }
 
   FileSystem& _files;
   const Clock& _clock;
   std::filesystem::path _saveLocation;
+  std::map<std::string, StoredFile> _storedFiles;  // By file name, until their records load.
   std::vector<Entry> _registeredSaveable;
   std::vector<IPreSaveHook*> _hooks;
 };

@@ -60,13 +60,16 @@ void EventLog::Flush() {
   _batch.clear();
 }
 
+// Anything but a file in the way, such as a link, is set aside and a new file begun.
 void EventLog::WriteBatch() {
   const std::filesystem::path file = _folder / _fileName;
+  _files->MakeFolder(_folder);
+  _files->MakeWayForFile(file);
   const std::optional<FileEntry> existing = _files->Find(file);
-  if (!existing) {
-    _files->CreateFolder(_folder);
-  } else if (existing->size + _batch.size() > kMaxFileSize) {
-    _files->Rename(file, _folder / (_fileName + ".1"));
+  if (existing && existing->size + _batch.size() > kMaxFileSize) {
+    const std::filesystem::path full = _folder / (_fileName + ".1");
+    _files->MakeWayForFile(full);
+    _files->Rename(file, full);
   }
   _files->Append(file, _batch);
 }

@@ -8,9 +8,17 @@ namespace smithereens {
 
 Preferences::Preferences(FileSystem& files, const Folders& folders)
     : _files(files), _file(folders.data / "preferences.json") {
+  constexpr std::uintmax_t kMaxFileSize = 1 << 16;  // Far more than its few numbers.
   try {
-    if (_files.Exists(_file)) _values = nlohmann::json::parse(_files.Read(_file));
-  } catch (const std::exception& error) {
+    const std::optional<FileEntry> found = _files.Find(_file);
+    if (found && !found->isFile) {
+      _files.SetAside(_file);
+    } else if (found) {
+      _values = nlohmann::json::parse(_files.Read(_file, kMaxFileSize));
+    }
+  } catch (const DamagedFile& error) {
+    LogWarning("Ignoring {}", error.what());
+  } catch (const nlohmann::json::exception& error) {
     LogWarning("Ignoring {}: {}", _file.string(), error.what());
   }
 }

@@ -8,8 +8,9 @@
 
 namespace smithereens {
 
-// The device's key-value store: one small file in the data folder, replaced at every change. An
-// unreadable file counts as empty, and a value that cannot be written still holds for this run.
+// The device's key-value store: one small file in the data folder, replaced at every change. A
+// damaged file counts as empty, and a value that cannot be written still holds for this run. A file
+// that the machine will not let it read stops it, naming the file and the reason.
 class Preferences {
  public:
   Preferences(FileSystem& files, const Folders& folders);

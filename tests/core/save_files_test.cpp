@@ -1,0 +1,279 @@
+// What a player's machine can do to the save files: fill up, die, refuse, or hold something else
+// where a record should be.
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/profile/extended_user_profile.h"
+#include "core/session/common_data.h"
+#include "progression/locations/location_data.h"
+#include "puppet/lifecycle/puppet_data.h"
+#include "screens/roulette/roulette_data.h"
+#include "support/saves_test.h"
+#include "weapons/catalogue/weapon_data.h"
+
+namespace smithereens {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// What `run` throws. As nobody, when this is root, it is held back by permissions as a player is.
+std::string Thrown(const std::function<void()>& run, bool asNobody) {
+  const auto thrown = [&run]() -> std::string {
+    try {
+      run();
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return "nothing";
+  };
+  if (!asNobody || geteuid() != 0) return thrown();
+
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "no pipe";
+  if (fork() == 0) {
+    constexpr uid_t kNobody = 65534;
+    const std::string message =
+        setresgid(kNobody, kNobody, kNobody) == 0 && setresuid(kNobody, kNobody, kNobody) == 0
+            ? thrown()
+            : "root could not become nobody";
+    [[maybe_unused]] const ssize_t written = write(pipe[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipe[1]);
+  std::string message;
+  std::array<char, 256> block;
+  for (ssize_t count; (count = read(pipe[0], block.data(), block.size())) > 0;)
+    message.append(block.data(), count);
+  close(pipe[0]);
+  wait(nullptr);
+  return message;
+}
+
+// A file outside the data folder, which nothing in it may reach.
+class SaveFilesTest : public SavesTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(outside / "folder");
+    files.Write(outside / "file", "outside");
+    files.Write(outside / "folder/PuppetData.sav", "outside");
+  }
+
+  void ExpectOutsideUntouched() {
+    EXPECT_EQ(files.Read(outside / "file"), "outside");
+    EXPECT_EQ(files.Read(outside / "folder/PuppetData.sav"), "outside");
+    EXPECT_EQ(files.List(outside / "folder").size(), 1u);
+  }
+
+  TemporaryFolder outsideFolder;
+  const fs::path outside = outsideFolder.Path();
+};
+
+TEST_F(SaveFilesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsClean) {
+  const std::string half = R"({"location_number": 5, )";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "not JSON"},
+      {half + R"("location_open)", "not JSON"},
+      {"[5]", "the record is not an object"},
+      {half + R"("x": )" + std::string(100'000, '['), "nested"},
+      {half + std::string(9 << 20, ' ') + R"("x": 0})", "larger"}};
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(reason);
+    log.errors.clear();
+    Put("LocationData", text);
+    DataContainer& saves = Start();
+    EXPECT_EQ(saves.Get<LocationData>().LocationNumber(), 1);
+    saves.Save();
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("LocationData.sav"), HasSubstr(reason))));
+  }
+  for (int number = 0; const auto& [text, reason] : cases) {
+    EXPECT_TRUE(files.Read(PathOf(fmt::format("LocationData.sav.unreadable-{}", ++number))) ==
+                text);
+  }
+}
+
+// Only the entry itself moves, and what a link points to is neither read nor written.
+TEST_F(SaveFilesTest, WhatIsNotAFileAtARecordsNameIsSetAsideItselfAndTheRecordWritten) {
+  const fs::path record = PathOf("PuppetData.sav");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a link to a file", [&] { fs::create_symlink(outside / "file", record); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", record); }},
+      {"a link loop", [&] { fs::create_symlink(record, record); }},
+      {"a folder", [&] { fs::create_directories(record / "inner"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(record.c_str(), 0666), 0); }}};
+  files.CreateFolder(PathOf(""));
+  for (int number = 1; const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    log.errors.clear();
+    make();
+    const fs::file_type type = fs::symlink_status(record).type();
+    DataContainer& saves = Start();
+    saves.Get<PuppetData>().IncreaseDeathCount();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PuppetData.sav")));
+    EXPECT_EQ(fs::symlink_status(fmt::format("{}.unreadable-{}", record.string(), number++)).type(),
+              type);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+    saves.Save();
+    EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
+    fs::remove(record);
+  }
+  ExpectOutsideUntouched();
+}
+
+// Whatever appears in the way during a run is set aside at the next save, which keeps everything.
+TEST_F(SaveFilesTest, NoSaveIsLostToWhatStandsInItsWay) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a folder at the record", [&] { fs::create_directories(PathOf("PuppetData.sav/in")); }},
+      {"a link loop at the record",
+       [&] { fs::create_symlink(PathOf("PuppetData.sav"), PathOf("PuppetData.sav")); }},
+      {"a link at the draft", [&] { fs::create_symlink(outside / "folder", PathOf(".draft")); }},
+      {"a link at the ready", [&] { fs::create_symlink(outside / "folder", PathOf(".ready")); }},
+      {"a file at the ready", [&] { files.Write(PathOf(".ready"), "x"); }},
+      {"a link at the folder", [&] {
+         fs::remove_all(folders.data / "Saves");
+         fs::create_symlink(outside / "folder", folders.data / "Saves");
+       }}};
+  for (int deaths = 1; const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    DataContainer& saves = Start();
+    saves.Get<PuppetData>().IncreaseDeathCount();
+    fs::remove_all(PathOf("PuppetData.sav"));
+    make();
+    saves.Save();
+    EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), deaths++);
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  ExpectOutsideUntouched();
+}
+
+TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOrTheNewWhole) {
+  int reports = 0;
+  Subscription reporting;
+  const auto playAndSave = [&](int failingChange, void (FaultyFileSystem::*fail)(int)) {
+    fs::remove_all(PathOf(""));
+    DataContainer& saves = Start();
+    reporting = saves.OnSaveFailed.Subscribe([&](const std::string&) { ++reports; });
+    ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    profile.AcceptGdpr();
+    profile.WeaponData().Unlock(WeaponId::BFG);
+    profile.CommonData().SetSessionNumber(9);
+    const int before = files.ChangeCount();
+    (files.*fail)(failingChange);
+    saves.Save();
+    files.FailChange(0);
+    return files.ChangeCount() - before;
+  };
+  const ExtendedUserProfile fresh(Start(), clock);
+  const auto old = Records();
+  const int operations = playAndSave(0, &FaultyFileSystem::FailChange);
+  const auto saved = Records();
+  ASSERT_GE(operations, 14 * 3);
+  ASSERT_EQ(saved.size(), old.size());
+
+  const std::pair<const char*, void (FaultyFileSystem::*)(int)> faults[] = {
+      {"a full disk", &FaultyFileSystem::FailChange},
+      {"a death", &FaultyFileSystem::FailChangesFrom}};
+  for (const auto& [fault, fail] : faults) {
+    for (int nth = 1; nth <= operations; ++nth) {
+      SCOPED_TRACE(fmt::format("{} at change {}", fault, nth));
+      log.errors.clear();
+      reports = 0;
+      playAndSave(nth, fail);
+      const ExtendedUserProfile restarted(Start(), clock);
+      EXPECT_EQ(log.errors.size(), 1u);
+      EXPECT_EQ(reports, 1);
+      const auto found = Records();
+      EXPECT_TRUE(found == old || found == saved);
+      EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 0 : 5);
+      EXPECT_FALSE(files.Exists(PathOf(".ready")));
+    }
+  }
+}
+
+// Nothing is set aside or reset, and the next start, once the machine lets it, finds it all.
+TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
+  {
+    DataContainer& saves = Start();
+    ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    saves.Save();
+  }
+  const auto before = Records();
+  const fs::path weapons = PathOf("WeaponData.sav");
+  const fs::path cutShort = PathOf(".ready/WeaponData.sav");
+  struct Cause {
+    const char* reason;
+    std::function<void()> make;
+    std::function<void()> remove;
+    bool asNobody = false;
+  };
+  const Cause causes[] = {
+      {"Input/output error", [&] { files.Refuse(weapons, std::errc::io_error); },
+       [&] { files.Allow(weapons); }},
+      {"Permission denied",
+       [&] {
+         fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec,
+                         fs::perm_options::add);
+         fs::permissions(weapons, fs::perms::none);
+       },
+       [&] { fs::permissions(weapons, fs::perms::owner_read | fs::perms::owner_write); }, true},
+      {"Input/output error",
+       [&] {
+         files.CreateFolder(PathOf(".ready"));
+         files.Write(cutShort, before.at("WeaponData.sav"));
+         files.Refuse(cutShort, std::errc::io_error);
+       },
+       [&] { files.Allow(cutShort); }}};
+  for (const Cause& cause : causes) {
+    SCOPED_TRACE(cause.reason);
+    cause.make();
+    EXPECT_THAT(Thrown([this] { Start(); }, cause.asNobody),
+                AllOf(HasSubstr("WeaponData.sav"), HasSubstr(cause.reason)));
+    cause.remove();
+    EXPECT_EQ(Records(), before);
+    const ExtendedUserProfile profile(Start(), clock);
+    EXPECT_EQ(profile.GetItemCount("Coins"), 5);
+    EXPECT_EQ(Records(), before);
+    EXPECT_THAT(files.List(PathOf("")), Not(Contains(testing::Field(&FileEntry::isFile, false))));
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveFilesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
+  DataContainer& saves = Start();
+  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
+  const std::string before = Text("RouletteData");
+  std::vector<std::string> reasons;
+  const Subscription reporting =
+      saves.OnSaveFailed.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+  saves.Save();
+  EXPECT_THAT(reasons, ElementsAre(HasSubstr("free_spin_cooldown")));
+  EXPECT_EQ(Text("RouletteData"), before);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
+}
+
+TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
+  Put("PuppetData", "precious");
+  files.FailChange(1);
+  DataContainer& saves = Start();
+  saves.Get<PuppetData>().IncreaseDeathCount();
+  EXPECT_EQ(Text("PuppetData"), "precious");
+
+  saves.Save();
+  EXPECT_EQ(files.Read(PathOf("PuppetData.sav.unreadable-1")), "precious");
+  EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
+}
+
+}  // namespace
+}  // namespace smithereens

@@ -29,12 +29,24 @@ class ProgramTest : public testing::Test {
   };
 
   // In the test's folder, with the programs on the path and no display unless the test made one.
+  std::string InFolder(std::string_view command) const {
+    return fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && {2}",
+                       here.string(), programs.string(), command);
+  }
+
   Outcome Run(std::string_view command) {
-    const int status = std::system(
-        fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && ({2}) >out 2>err",
-                    here.string(), programs.string(), command)
-            .c_str());
+    const int status = std::system(InFolder(fmt::format("({}) >out 2>err", command)).c_str());
     return {WEXITSTATUS(status), files.Read(here / "out"), files.Read(here / "err")};
+  }
+
+  // Polls `condition` until it holds, for up to half a minute; false if `game` ends first.
+  template <class Result>
+  static bool WaitFor(std::future<Result>& game, const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
+      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
+    }
+    return true;
   }
 
   void ExpectRefusal(std::string_view command, const char* reason) {
@@ -199,7 +211,6 @@ TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
 }
 
 TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
-  using namespace std::chrono_literals;
   const VirtualScreen screen({360, 640});
   const fs::path save = here / "data/Saves/UserInventory.sav";
   std::future<Outcome> game = std::async(std::launch::async, [&] {
@@ -207,19 +218,27 @@ TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
   });
 
   // The first save files tell that the game is up; removing one shows that it is written again.
-  const auto waitFor = [&](const std::function<bool()>& condition) {
-    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
-      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
-    }
-    return true;
-  };
-  ASSERT_TRUE(waitFor([&] { return fs::exists(save); })) << game.get().errors;
+  ASSERT_TRUE(WaitFor(game, [&] { return fs::exists(save); })) << game.get().errors;
   fs::remove(save);
-  ASSERT_TRUE(waitFor([] { return AskWindowToClose("Smithereens"); }));
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); }));
 
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << outcome.errors;
+}
+
+// A player who starts the game from the desktop sees no standard error. Nothing else can open a
+// window, since the folder is locked before the game's window opens.
+TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
+  const VirtualScreen screen({360, 640});
+  const DataFolderLock otherGame(here / "held");
+  std::future<Outcome> game =
+      std::async(std::launch::async, [&] { return Run("timeout 60 smithereens --data-dir held"); });
+
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); })) << game.get().errors;
+  const Outcome outcome = game.get();
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("another running game"));
 }
 
 // The playtest saves at every loss of focus, and so does little else here.

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "app/game_process.h"
 #include "app/window_closer.h"
 #include "engine/render/assets.h"
 #include "screens/photos/crop_photo_data.h"
@@ -68,8 +69,8 @@ class ProgramTest : public testing::Test {
   DiskFileSystem files;
 };
 
-// Kills a game that saves in data/, each time at a random moment, and checks what the next start
-// finds. SMITHEREENS_KILLS says how many kills, 10 by default.
+// Kills a game that saves in data/, each time at a random step of its saving, and checks what the
+// next start finds. SMITHEREENS_KILLS says how many kills, 10 by default.
 class KillTest : public ProgramTest {
  protected:
   // A full set of photos, to make the writes long, and every record made by a game that has begun.
@@ -87,9 +88,10 @@ class KillTest : public ProgramTest {
     wholeSet = Records().size();
   }
 
-  // `killing` starts the game, kills it after `{}` seconds, a random number up to `longest`, and
-  // prints its exit status. `checking` starts it again and lets it end by itself.
-  void Kill(std::string_view killing, double longest, std::string_view checking) {
+  // `killing` runs the game and kills it at the change to a file that it is given, counted from 1
+  // up to `changes`, and tells its exit status. `checking` runs it again and lets it end by itself.
+  void Kill(const std::function<Outcome(int change)>& killing, int changes,
+            const std::function<Outcome()>& checking) {
     const char* wanted = std::getenv("SMITHEREENS_KILLS");
     const int kills = wanted ? std::stoi(wanted) : 10;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
@@ -98,11 +100,10 @@ class KillTest : public ProgramTest {
     for (int kill = 1; kill <= kills; ++tries) {
       SCOPED_TRACE(fmt::format("kill {}", kill));
       ASSERT_LE(tries, 2 * kills) << "The game mostly ends before it is killed";
-      const double delay = std::uniform_real_distribution(0.0, longest)(random);
-      const Outcome killed = Run(fmt::format(fmt::runtime(killing), delay));
-      ASSERT_THAT(killed.output, testing::AnyOf("137\n", "0\n")) << killed.errors;
+      const Outcome killed = killing(std::uniform_int_distribution(1, changes)(random));
+      ASSERT_THAT(killed.status, testing::AnyOf(137, 0)) << killed.errors;
       ASSERT_THAT(killed.errors, testing::Not(HasSubstr("error:")));
-      kill += killed.output == "137\n";  // Otherwise it ended before the kill.
+      kill += killed.status == 137;  // Otherwise it ended before the kill.
 
       const std::vector<fs::path> records = Records();
       ASSERT_EQ(records.size(), wholeSet);
@@ -110,16 +111,17 @@ class KillTest : public ProgramTest {
         const auto record = nlohmann::json::parse(files.Read(file), nullptr, false);
         ASSERT_TRUE(record.is_object() && record.contains("$type")) << file;
       }
+      // A draft of a record, or a folder of them, left behind.
       caughtWriting += std::ranges::any_of(files.List(here / "data/Saves"), [](auto& entry) {
-        return entry.path.extension() == ".tmp";
+        return entry.isFolder || entry.path.extension() != ".sav";
       });
 
-      const Outcome next = Run(checking);
+      const Outcome next = checking();
       ASSERT_EQ(next.status, 0) << next.errors;
       ASSERT_THAT(next.errors, testing::Not(HasSubstr("error:")));
     }
-    std::printf("%d kills in %d tries, %d of them with a file half written\n", kills, tries - 1,
-                caughtWriting);
+    std::printf("%d kills in %d tries at changes 1 to %d, %d of them with a file half written\n",
+                kills, tries - 1, changes, caughtWriting);
   }
 
   // Each file in data/Saves, which holds nothing that is set aside as unreadable.
@@ -241,28 +243,44 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
   EXPECT_THAT(outcome.errors, HasSubstr("another running game"));
 }
 
-// The playtest saves at every loss of focus, and so does little else here.
+// The playtest saves at every loss of focus, and so does little else here; it kills itself at the
+// change it is told. This many are some hundred saves, a fifth of what the script makes.
+constexpr int kPlaytestChanges = 5000;
+
 TEST_F(KillTest, APlaytestKilledWhileSavingLeavesEveryRecordWhole) {
   std::string saving = "start\n";
   for (int round = 0; round < 500; ++round) saving += "use coins 7\nfocus off\nfocus on\n";
   files.Write(here / "saving.play", saving);
   files.Write(here / "check.play", "wait 0.5\nfocus off\n");
   Kill(
-      "smithereens-playtest --data-dir data saving.play & game=$!; sleep {:.3f}; "
-      "kill -KILL $game; wait $game; echo $?",
-      1.5, "smithereens-playtest --data-dir data check.play");
+      [&](int change) {
+        GameProcess game(InFolder(fmt::format(
+            "exec smithereens-playtest --data-dir data --kill-at-change {} saving.play >out",
+            change)));
+        return Outcome{game.Wait(), "", game.Errors()};
+      },
+      kPlaytestChanges, [&] { return Run("smithereens-playtest --data-dir data check.play"); });
 }
 
-// The window saves as it closes on a signal, and is killed within the time that this takes. Its
-// log tells when it is up.
+// The window saves as it closes on a signal, once its log tells that it is up. The kill comes at a
+// change to its saves, counted from 1 up to as many as a whole save makes.
 TEST_F(KillTest, AGameKilledWhileSavingOnItsWayOutLeavesEveryRecordWhole) {
   const VirtualScreen screen({360, 640});
-  const std::string start =
-      "smithereens --data-dir data 2>game.err & game=$!; for i in $(seq 600); do "
-      "grep -q 'Setup Finished' game.err && break; kill -0 $game || break; sleep 0.05; done; "
-      "sleep 0.3; kill -TERM $game; ";
-  Kill(start + "sleep {:.3f}; kill -KILL $game 2>/dev/null; wait $game; echo $?; cat game.err >&2",
-       0.05, start + "wait $game; status=$?; cat game.err >&2; exit $status");
+  int changes = 0;
+  const auto closing = [&](std::optional<int> killAt) {
+    GameProcess game(InFolder("exec smithereens --data-dir data >out"));
+    if (game.AwaitLine("Setup Finished")) {
+      game.CountChanges(here / "data/Saves");
+      game.Signal(SIGTERM);
+      if (killAt && game.AwaitChanges(*killAt)) game.Signal(SIGKILL);
+    }
+    const int status = game.Wait();
+    changes = game.Changes();
+    return Outcome{status, "", game.Errors()};
+  };
+  const Outcome whole = closing(std::nullopt);
+  ASSERT_EQ(whole.status, 0) << whole.errors;
+  Kill(closing, changes, [&] { return closing(std::nullopt); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 #include "engine/base/error.h"
 
@@ -172,6 +173,7 @@ std::string_view FaultyFileSystem::PartThatFits(std::string_view bytes) const {
 
 void FaultyFileSystem::CountChange(const Path& path) {
   if (++_changes == _failingChange) {
+    if (_dies) raise(SIGKILL);
     Check(std::make_error_code(std::errc::no_space_on_device), "write", path);
   }
 }

@@ -71,6 +71,11 @@ class FaultyFileSystem final : public DiskFileSystem {
  public:
   // The nth change from now on fails, counting from 1. A failing write leaves half its bytes.
   void FailChange(int nth) { _failingChange = _changes + nth; }
+  // The same, but the process is killed there, with no chance to tidy up.
+  void DieAtChange(int nth) {
+    FailChange(nth);
+    _dies = true;
+  }
   int ChangeCount() const { return _changes; }
 
   void CreateFolder(const Path& folder) override;
@@ -86,6 +91,7 @@ class FaultyFileSystem final : public DiskFileSystem {
 
   int _changes = 0;
   int _failingChange = 0;
+  bool _dies = false;
 };
 
 }  // namespace smithereens

@@ -120,8 +120,8 @@ class KillTest : public ProgramTest {
       ASSERT_EQ(next.status, 0) << next.errors;
       ASSERT_THAT(next.errors, testing::Not(HasSubstr("error:")));
     }
-    std::printf("%d kills in %d tries at changes 1 to %d, %d of them with a file half written\n",
-                kills, tries - 1, changes, caughtWriting);
+    std::printf("%d kills in %d tries at changes 1 to %d, %d of them caught writing\n", kills,
+                tries - 1, changes, caughtWriting);
   }
 
   // Each file in data/Saves, which holds nothing that is set aside as unreadable.

@@ -49,5 +49,7 @@ int Main(int argc, char** argv) {
 }  // namespace smithereens
 
 int main(int argc, char** argv) {
-  return smithereens::RunProgram("smithereens", [&] { return smithereens::Main(argc, argv); });
+  using namespace smithereens;
+  return RunProgram(
+      "smithereens", [&] { return Main(argc, argv); }, Telling::PrintAndShow);
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/platform/host/display.h"
 #include "engine/render/assets.h"
 
 namespace smithereens {
@@ -22,11 +23,12 @@ int ParseSide(std::string_view text) {
 
 }  // namespace
 
-int RunProgram(std::string_view name, const std::function<int()>& run) {
+int RunProgram(std::string_view name, const std::function<int()>& run, Telling telling) {
   try {
     return run();
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
+    if (telling == Telling::PrintAndShow) ShowMessage("Smithereens", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -8,8 +8,13 @@
 // What the programs that run the game have in common.
 namespace smithereens {
 
+// How a program tells of the failure that ends it. One that may be started from the desktop shows
+// it in a dialog too, where there is a display, since nobody may be reading its standard error.
+enum class Telling { Print, PrintAndShow };
+
 // The exit status of `run`. If it throws, that is one line on standard error and a failure.
-int RunProgram(std::string_view name, const std::function<int()>& run);
+int RunProgram(std::string_view name, const std::function<int()>& run,
+               Telling telling = Telling::Print);
 
 // Of the option `--size WxH`. Throws for anything that the game cannot be played at.
 IVec2 ParseSize(std::string_view text);

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "app/game_process.h"
 #include "app/window_closer.h"
 #include "engine/render/assets.h"
 #include "screens/photos/crop_photo_data.h"
@@ -29,12 +30,24 @@ class ProgramTest : public testing::Test {
   };
 
   // In the test's folder, with the programs on the path and no display unless the test made one.
+  std::string InFolder(std::string_view command) const {
+    return fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && {2}",
+                       here.string(), programs.string(), command);
+  }
+
   Outcome Run(std::string_view command) {
-    const int status = std::system(
-        fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && ({2}) >out 2>err",
-                    here.string(), programs.string(), command)
-            .c_str());
+    const int status = std::system(InFolder(fmt::format("({}) >out 2>err", command)).c_str());
     return {WEXITSTATUS(status), files.Read(here / "out"), files.Read(here / "err")};
+  }
+
+  // Polls `condition` until it holds, for up to half a minute; false if `game` ends first.
+  template <class Result>
+  static bool WaitFor(std::future<Result>& game, const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
+      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
+    }
+    return true;
   }
 
   void ExpectRefusal(std::string_view command, const char* reason) {
@@ -56,8 +69,8 @@ class ProgramTest : public testing::Test {
   DiskFileSystem files;
 };
 
-// Kills a game that saves in data/, each time at a random moment, and checks what the next start
-// finds. SMITHEREENS_KILLS says how many kills, 10 by default.
+// Kills a game that saves in data/, each time at a random step of its saving, and checks what the
+// next start finds. SMITHEREENS_KILLS says how many kills, 10 by default.
 class KillTest : public ProgramTest {
  protected:
   // A full set of photos, to make the writes long, and every record made by a game that has begun.
@@ -75,9 +88,10 @@ class KillTest : public ProgramTest {
     wholeSet = Records().size();
   }
 
-  // `killing` starts the game, kills it after `{}` seconds, a random number up to `longest`, and
-  // prints its exit status. `checking` starts it again and lets it end by itself.
-  void Kill(std::string_view killing, double longest, std::string_view checking) {
+  // `killing` runs the game and kills it at the change to a file that it is given, counted from 1
+  // up to `changes`, and tells its exit status. `checking` runs it again and lets it end by itself.
+  void Kill(const std::function<Outcome(int change)>& killing, int changes,
+            const std::function<Outcome()>& checking) {
     const char* wanted = std::getenv("SMITHEREENS_KILLS");
     const int kills = wanted ? std::stoi(wanted) : 10;
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
@@ -86,11 +100,10 @@ class KillTest : public ProgramTest {
     for (int kill = 1; kill <= kills; ++tries) {
       SCOPED_TRACE(fmt::format("kill {}", kill));
       ASSERT_LE(tries, 2 * kills) << "The game mostly ends before it is killed";
-      const double delay = std::uniform_real_distribution(0.0, longest)(random);
-      const Outcome killed = Run(fmt::format(fmt::runtime(killing), delay));
-      ASSERT_THAT(killed.output, testing::AnyOf("137\n", "0\n")) << killed.errors;
+      const Outcome killed = killing(std::uniform_int_distribution(1, changes)(random));
+      ASSERT_THAT(killed.status, testing::AnyOf(137, 0)) << killed.errors;
       ASSERT_THAT(killed.errors, testing::Not(HasSubstr("error:")));
-      kill += killed.output == "137\n";  // Otherwise it ended before the kill.
+      kill += killed.status == 137;  // Otherwise it ended before the kill.
 
       const std::vector<fs::path> records = Records();
       ASSERT_EQ(records.size(), wholeSet);
@@ -98,17 +111,17 @@ class KillTest : public ProgramTest {
         const auto record = nlohmann::json::parse(files.Read(file), nullptr, false);
         ASSERT_TRUE(record.is_object() && record.contains("$type")) << file;
       }
+      // A draft of a record, or a folder of them, left behind.
       caughtWriting += std::ranges::any_of(files.List(here / "data/Saves"), [](auto& entry) {
-        const std::string name = entry.path.filename();
-        return entry.path.extension() == ".tmp" || name == ".draft" || name == ".ready";
+        return entry.isFolder || entry.path.extension() != ".sav";
       });
 
-      const Outcome next = Run(checking);
+      const Outcome next = checking();
       ASSERT_EQ(next.status, 0) << next.errors;
       ASSERT_THAT(next.errors, testing::Not(HasSubstr("error:")));
     }
-    std::printf("%d kills in %d tries, %d of them with a file half written\n", kills, tries - 1,
-                caughtWriting);
+    std::printf("%d kills in %d tries at changes 1 to %d, %d of them caught writing\n", kills,
+                tries - 1, changes, caughtWriting);
   }
 
   // Each file in data/Saves, which holds nothing that is set aside as unreadable.
@@ -200,7 +213,6 @@ TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
 }
 
 TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
-  using namespace std::chrono_literals;
   const VirtualScreen screen({360, 640});
   const fs::path save = here / "data/Saves/UserInventory.sav";
   std::future<Outcome> game = std::async(std::launch::async, [&] {
@@ -208,15 +220,9 @@ TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
   });
 
   // The first save files tell that the game is up; removing one shows that it is written again.
-  const auto waitFor = [&](const std::function<bool()>& condition) {
-    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
-      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
-    }
-    return true;
-  };
-  ASSERT_TRUE(waitFor([&] { return fs::exists(save); })) << game.get().errors;
+  ASSERT_TRUE(WaitFor(game, [&] { return fs::exists(save); })) << game.get().errors;
   fs::remove(save);
-  ASSERT_TRUE(waitFor([] { return AskWindowToClose("Smithereens"); }));
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); }));
 
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
@@ -248,28 +254,58 @@ TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
   EXPECT_EQ(next.status, 0) << next.errors;
 }
 
-// The playtest saves at every loss of focus, and so does little else here.
+// A player who starts the game from the desktop sees no standard error. Nothing else can open a
+// window, since the folder is locked before the game's window opens.
+TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
+  const VirtualScreen screen({360, 640});
+  const DataFolderLock otherGame(here / "held");
+  std::future<Outcome> game =
+      std::async(std::launch::async, [&] { return Run("timeout 60 smithereens --data-dir held"); });
+
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); })) << game.get().errors;
+  const Outcome outcome = game.get();
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("another running game"));
+}
+
+// The playtest saves at every loss of focus, and so does little else here; it kills itself at the
+// change it is told. This many are some hundred saves, a fifth of what the script makes.
+constexpr int kPlaytestChanges = 5000;
+
 TEST_F(KillTest, APlaytestKilledWhileSavingLeavesEveryRecordWhole) {
   std::string saving = "start\n";
   for (int round = 0; round < 500; ++round) saving += "use coins 7\nfocus off\nfocus on\n";
   files.Write(here / "saving.play", saving);
   files.Write(here / "check.play", "wait 0.5\nfocus off\n");
   Kill(
-      "smithereens-playtest --data-dir data saving.play & game=$!; sleep {:.3f}; "
-      "kill -KILL $game; wait $game; echo $?",
-      1.5, "smithereens-playtest --data-dir data check.play");
+      [&](int change) {
+        GameProcess game(InFolder(fmt::format(
+            "exec smithereens-playtest --data-dir data --kill-at-change {} saving.play >out",
+            change)));
+        return Outcome{game.Wait(), "", game.Errors()};
+      },
+      kPlaytestChanges, [&] { return Run("smithereens-playtest --data-dir data check.play"); });
 }
 
-// The window saves as it closes on a signal, and is killed within the time that this takes. Its
-// log tells when it is up.
+// The window saves as it closes on a signal, once its log tells that it is up. The kill comes at a
+// change to its saves, counted from 1 up to as many as a whole save makes.
 TEST_F(KillTest, AGameKilledWhileSavingOnItsWayOutLeavesEveryRecordWhole) {
   const VirtualScreen screen({360, 640});
-  const std::string start =
-      "smithereens --data-dir data 2>game.err & game=$!; for i in $(seq 600); do "
-      "grep -q 'Setup Finished' game.err && break; kill -0 $game || break; sleep 0.05; done; "
-      "sleep 0.3; kill -TERM $game; ";
-  Kill(start + "sleep {:.3f}; kill -KILL $game 2>/dev/null; wait $game; echo $?; cat game.err >&2",
-       0.05, start + "wait $game; status=$?; cat game.err >&2; exit $status");
+  int changes = 0;
+  const auto closing = [&](std::optional<int> killAt) {
+    GameProcess game(InFolder("exec smithereens --data-dir data >out"));
+    if (game.AwaitLine("Setup Finished")) {
+      game.CountChanges(here / "data/Saves");
+      game.Signal(SIGTERM);
+      if (killAt && game.AwaitChanges(*killAt)) game.Signal(SIGKILL);
+    }
+    const int status = game.Wait();
+    changes = game.Changes();
+    return Outcome{status, "", game.Errors()};
+  };
+  const Outcome whole = closing(std::nullopt);
+  ASSERT_EQ(whole.status, 0) << whole.errors;
+  Kill(closing, changes, [&] { return closing(std::nullopt); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/window_closer.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <memory>
 
@@ -9,10 +10,11 @@ namespace {
 
 // The first window under `parent`, itself included, of that title.
 Window FindWindow(Display* display, Window parent, std::string_view title) {
-  char* name = nullptr;
-  if (XFetchName(display, parent, &name) && name) {
-    const bool found = title == name;
-    XFree(name);
+  // Of any encoding: a dialog's title is in UTF-8, which XFetchName does not read.
+  XTextProperty name{};
+  if (XGetWMName(display, parent, &name) && name.value) {
+    const bool found = title == reinterpret_cast<const char*>(name.value);
+    XFree(name.value);
     if (found) return parent;
   }
   Window root = 0, up = 0;

@@ -21,7 +21,7 @@ bool IsOnScreen(Vec2 place) { return Rect{Vec2(0), Vec2(1)}.Contains(place); }
 HeadlessGame::HeadlessGame(GameOptions options)
     : _options(std::move(options)), _earlierErrors(LoggedErrorCount()) {
   if (_options.dataFolder.empty()) _options.dataFolder = _temporaryFolder.emplace().Path();
-  _headless = std::make_unique<HeadlessHost>(DataFolder(), _options.size, _options.seed);
+  OpenHost();
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -35,7 +35,7 @@ void HeadlessGame::Launch() {
 void HeadlessGame::Shutdown() {
   const VirtualClock clock = GetPlatform().clock;
   _headless.reset();
-  _headless = std::make_unique<HeadlessHost>(DataFolder(), _options.size, _options.seed);
+  OpenHost();
   GetPlatform().clock = clock;
 }
 
@@ -121,6 +121,11 @@ Vec2 HeadlessGame::PointOf(Vec2 place) {
 }
 
 int HeadlessGame::ErrorCount() const { return LoggedErrorCount() - _earlierErrors; }
+
+void HeadlessGame::OpenHost() {
+  _headless = std::make_unique<HeadlessHost>(DataFolder(), _options.size, _options.seed);
+  if (_options.killAtChange > 0) GetPlatform().files.DieAtChange(_options.killAtChange);
+}
 
 void HeadlessGame::PostFinger(PointerEvent::Kind kind, Vec2 place) {
   _finger = place;

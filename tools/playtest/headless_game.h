@@ -13,6 +13,7 @@ struct GameOptions {
   std::filesystem::path dataFolder;  // A fresh temporary one if empty.
   std::uint64_t seed = 1;
   IVec2 size{540, 960};
+  int killAtChange = 0;  // If not 0, SIGKILL at that change to a file, counted anew by a relaunch.
 };
 
 // The real game with no display, on a virtual 60 Hz clock, and a player's hands to work it. What
@@ -96,6 +97,7 @@ class HeadlessGame {
   Event<> AfterFrame;
 
  private:
+  void OpenHost();
   void PostFinger(PointerEvent::Kind kind, Vec2 place);
 
   GameOptions _options;

@@ -41,6 +41,9 @@ int Main(int argc, char** argv) {
   line.add_option("--seed", options.seed, "Seed the game's chances with this")->type_name("N");
   line.add_option("--size", size, "Play on a screen of this size")->type_name("WxH");
   line.add_flag("--allow-errors", allowErrors, "Pass even if the game logs errors");
+  line.add_option("--kill-at-change", options.killAtChange,
+                  "Die by SIGKILL at this change to a file, as a crash would")
+      ->type_name("N");
   line.add_option("SCRIPT", scriptFile, "A file, or - for standard input")->required();
   line.footer(ListOfCommands());
   try {

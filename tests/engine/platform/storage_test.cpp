@@ -104,11 +104,17 @@ TEST_F(StorageTest, FailuresNameThePathAndTheReason) {
 }
 
 TEST_F(StorageTest, OneGameAtATimeHoldsADataFolder) {
-  std::optional<DataFolderLock> first(folders.data / "new/data");
-  EXPECT_THAT([&] { DataFolderLock(folders.data / "new/data"); },
+  const std::filesystem::path data = folders.data / "new/data";
+  std::optional<DataFolderLock> first(data);
+  EXPECT_THAT([&] { DataFolderLock{data}; },
+              ThrowsMessage<Error>(HasSubstr("another running game")));
+  // As a tidy-minded user might, while the game runs.
+  files.Remove(data / "lock");
+  EXPECT_THAT([&] { DataFolderLock{data}; },
               ThrowsMessage<Error>(HasSubstr("another running game")));
   first.reset();
-  EXPECT_NO_THROW(DataFolderLock(folders.data / "new/data"));
+  EXPECT_NO_THROW(DataFolderLock{data});
+  EXPECT_TRUE(files.Exists(data / "lock"));
 }
 
 TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {

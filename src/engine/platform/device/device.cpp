@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/platform/host/display.h"
 #include "engine/render/assets.h"
 
 namespace smithereens {
@@ -77,6 +78,15 @@ bool SystemDevice::AskPermission(const std::string& question) {
   if (SDL_ShowMessageBox(&dialog, &answer) == 0) return answer == kAllow;
   LogWarning("Cannot ask for permission: {}", SDL_GetError());
   return false;
+}
+
+void SystemDevice::Alert(const std::string& title, const std::string& message) {
+  if (!ShowMessage(title, message)) LogWarning("Cannot show \"{}\": {}", message, SDL_GetError());
+}
+
+void RecordingDevice::Alert(const std::string& title, const std::string& message) {
+  alerts.push_back(fmt::format("{}: {}", title, message));
+  LogWarning("{}", alerts.back());
 }
 
 std::chrono::minutes SystemClock::UtcOffset() const {

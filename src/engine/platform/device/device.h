@@ -24,6 +24,10 @@ class Device {
 
   // Puts the question in a dialog of the system's, and waits. No answer counts as a refusal.
   virtual bool AskPermission(const std::string& question) = 0;
+
+  // Tells the player something that they must act on, in a dialog of the system's, and waits
+  // until it is dismissed.
+  virtual void Alert(const std::string& title, const std::string& message) = 0;
 };
 
 // The machine that the game runs on.
@@ -33,9 +37,10 @@ class SystemDevice final : public Device {
   bool IsNetworkReachable() const override;
   void OpenUrl(const std::string& url) override;
   bool AskPermission(const std::string& question) override;
+  void Alert(const std::string& title, const std::string& message) override;
 };
 
-// Answers from its fields, and keeps what it is asked to open or to ask.
+// Answers from its fields, and keeps what it is asked to open, to ask or to show.
 class RecordingDevice final : public Device {
  public:
   std::string CultureName() const override { return culture; }
@@ -47,11 +52,14 @@ class RecordingDevice final : public Device {
     return grantsPermission;
   }
 
+  void Alert(const std::string& title, const std::string& message) override;
+
   std::string culture = "en-US";
   bool networkReachable = false;
   bool grantsPermission = false;
   std::vector<std::string> openedUrls;
   std::vector<std::string> questions;
+  std::vector<std::string> alerts;  // Each "title: message".
 };
 
 // The machine's own clocks.

@@ -109,6 +109,11 @@ void Display::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool ShowMessage(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                  SDL_GL_GetCurrentWindow()) == 0;
+}
+
 }  // namespace smithereens
 
 // Read by LeakSanitizer, where a build has it. The system's message bus library, which SDL starts,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/math.h"
 
@@ -41,5 +42,9 @@ class Display {
   void* _context = nullptr;
   int _vSyncCount = -1;
 };
+
+// Puts the message in a dialog of the system's, over the window of the current context if there is
+// one, and waits until the player dismisses it. False at once when there is no display for it.
+bool ShowMessage(const std::string& title, const std::string& message);
 
 }  // namespace smithereens

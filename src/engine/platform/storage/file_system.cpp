@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 #include "engine/base/log.h"
 
@@ -273,6 +274,7 @@ std::string_view FaultyFileSystem::PartOf(std::string_view bytes, Fate fate) con
 }
 
 void FaultyFileSystem::Fail(const Path& path) const {
+  if (_dies) raise(SIGKILL);
   Throw(std::make_error_code(std::errc::no_space_on_device), "write", path);
 }
 

@@ -121,6 +121,13 @@ class FaultyFileSystem final : public DiskFileSystem {
   void Refuse(const Path& path, std::errc reason) { _refused[path] = reason; }
   void Allow(const Path& path) { _refused.erase(path); }
 
+  // The nth change from now on kills the process, with no chance to tidy up. A write there leaves
+  // half its bytes first.
+  void DieAtChange(int nth) {
+    FailChange(nth);
+    _dies = true;
+  }
+
   int ChangeCount() const { return _changes; }
 
   void CreateFolder(const Path& folder) override;
@@ -146,6 +153,7 @@ class FaultyFileSystem final : public DiskFileSystem {
   int _changes = 0;
   int _failingChange = 0;
   bool _lasting = false;
+  bool _dies = false;
   std::map<Path, std::errc> _refused;
 };
 

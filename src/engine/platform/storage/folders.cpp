@@ -58,16 +58,32 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
   if (failure) ThrowUnwritable(folder, failure.message());
   if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
 
-  _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (_descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
+  // Unlike the lock file, the folder cannot be deleted while it holds the game's files. The file is
+  // locked as well, since that is all that a game of an earlier version looks at.
+  try {
+    Hold(folder, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Hold(folder, open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  } catch (...) {
+    Release();
+    throw;
+  }
+}
+
+DataFolderLock::~DataFolderLock() { Release(); }
+
+void DataFolderLock::Hold(const fs::path& folder, int descriptor) {
+  if (descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
+  _descriptors.push_back(descriptor);
   // A file system that has no locks is no reason to refuse to play.
-  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(_descriptor);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Error("The data folder {} is in use by another running game", folder.string());
   }
 }
 
-DataFolderLock::~DataFolderLock() { close(_descriptor); }
+void DataFolderLock::Release() {
+  for (const int descriptor : _descriptors) close(descriptor);
+  _descriptors.clear();
+}
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = fs::temp_directory_path() / "smithereens-XXXXXX";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace smithereens {
 
@@ -16,7 +17,8 @@ std::filesystem::path UserDataFolder();
 std::filesystem::path UserPicturesFolder();
 
 // Creates a data folder and keeps every other running game out of it. Throws when the folder
-// cannot be written or is held already. The lock ends with the process, however that ends.
+// cannot be written or is held already, even if its lock file has been deleted since. The lock ends
+// with the process, however that ends.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);
@@ -25,7 +27,10 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
  private:
-  int _descriptor = -1;
+  void Hold(const std::filesystem::path& folder, int descriptor);
+  void Release();
+
+  std::vector<int> _descriptors;  // Each locked.
 };
 
 // A fresh, empty folder that goes, with all that is in it, when this does.

@@ -19,6 +19,7 @@ namespace smithereens {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -94,6 +95,28 @@ TEST_F(LifeCycleTest, ChangesReachTheDiskAtALossOfFocusAndAtShutdownOnly) {
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
   game.Shutdown();
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 2.0)"));
+}
+
+TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain) {
+  Play();
+  FaultyFileSystem& files = game.GetPlatform().files;
+  const std::vector<std::string>& alerts = game.GetPlatform().device.alerts;
+  Profile().AddItem("Marbles", 1);
+  for (int save = 0; save < 2; ++save) {
+    files.FailChange(3);
+    game.SetFocus(false);
+    game.SetFocus(true);
+  }
+  ASSERT_EQ(log.errors.size(), 2u);
+  log.errors.clear();
+  ASSERT_THAT(alerts, ElementsAre(AllOf(HasSubstr("could not be saved"),
+                                        HasSubstr("No space left on device"),
+                                        HasSubstr("Free some space"))));
+  EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
+
+  game.SetFocus(false);
+  EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
+  EXPECT_EQ(alerts.size(), 1u);
 }
 
 TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {

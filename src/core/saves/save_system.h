@@ -7,6 +7,7 @@
 namespace smithereens {
 
 class Container;
+class Device;
 
 // Where services register their hooks, which end with the application's container.
 class PreSaveHooksManager final : public IDisposable {
@@ -34,6 +35,17 @@ class DataIntegration final : public Component {
 
  private:
   DataContainer* _container = nullptr;
+};
+
+// Tells the player, the first time in a run that a save fails, what failed and what to free or fix.
+// Every later save point tries again.
+class SaveFailureAlert {
+ public:
+  SaveFailureAlert(DataContainer& container, Device& device);
+
+ private:
+  Subscription _failure;
+  bool _told = false;
 };
 
 void SaveSystemInstaller(Container& container);

@@ -8,10 +8,11 @@ namespace smithereens {
 SaveFailureAlert::SaveFailureAlert(DataContainer& container, Device& device)
     : _failure(container.OnSaveFailed.Subscribe([this, &container, &device](const auto& reason) {
         if (std::exchange(_told, true)) return;
+        // The system's dialog breaks lines only where it is told to.
         device.Alert("Smithereens",
-                     fmt::format("Your progress could not be saved. {}.\n\nFree some space on the "
-                                 "disk, or let the game write to {}. It tries again whenever the "
-                                 "window loses focus, and when the game closes.",
+                     fmt::format("Your progress could not be saved.\n{}\n\nFree some space on "
+                                 "the disk, or let the game write to {}.\nIt tries again whenever "
+                                 "its window loses focus, and when it closes.",
                                  reason, container.SaveLocation().string()));
       })) {}
 

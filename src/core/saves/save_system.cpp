@@ -8,12 +8,16 @@ namespace smithereens {
 SaveFailureAlert::SaveFailureAlert(DataContainer& container, Device& device)
     : _failure(container.OnSaveFailed.Subscribe([this, &container, &device](const auto& reason) {
         if (std::exchange(_told, true)) return;
-        // The system's dialog breaks lines only where it is told to.
+        // The system's dialog breaks lines only where it is told to, so each cause has its own.
+        std::string causes = reason;
+        for (std::size_t at = 0; (at = causes.find(": ", at)) != causes.npos;) {
+          causes.replace(at, 2, ":\n");
+        }
         device.Alert("Smithereens",
                      fmt::format("Your progress could not be saved.\n{}\n\nFree some space on "
                                  "the disk, or let the game write to {}.\nIt tries again whenever "
                                  "its window loses focus, and when it closes.",
-                                 reason, container.SaveLocation().string()));
+                                 causes, container.SaveLocation().string()));
       })) {}
 
 void SaveSystemInstaller(Container& container) {

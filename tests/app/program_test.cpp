@@ -190,11 +190,12 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
   const auto report = nlohmann::json::parse(outcome.output);
   for (const char* field : {"sim_us_median", "sim_us_p99", "frame_ms_p95", "draw_calls_max",
-                            "start_ms", "reload_ms", "window_open_ms", "rss_mb"}) {
+                            "start_ms", "reload_ms", "window_open_ms", "rss_mb", "photo_ms"}) {
     EXPECT_GT(report.at(field), 0) << field;
   }
   EXPECT_LE(report.at("frame_ms_median"), report.at("frame_ms_p95"));
   EXPECT_LE(report.at("rss_growth_mb"), report.at("rss_mb"));
+  EXPECT_LE(report.at("rss_mb"), report.at("photo_rss_mb"));
   EXPECT_LE(report.at("draw_calls_max"), 40);
   EXPECT_EQ(report.at("idle_allocations_median"), 0);
 }

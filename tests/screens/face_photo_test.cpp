@@ -5,7 +5,9 @@
 #include "core/profile/extended_user_profile.h"
 #include "core/session/signals.h"
 #include "engine/inject/signal_bus.h"
+#include "engine/platform/sdk/photo_grid.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_probe.h"
 #include "progression/characters/character_manager.h"
@@ -189,6 +191,27 @@ TEST_F(FacePhotoTest, ABadFileIsReportedAndTheNextPickIsShrunkToATexture) {
   game.GetHost().DropFile(game.DataFolder() / "wide.png");
   game.Wait(0.4);
   EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(2048, 32));
+}
+
+TEST_F(FacePhotoTest, AHugeJpegReachesTheCropScreenWhereAPngAsHugeIsMarkedUnreadable) {
+  Image({4097, 4096}).SavePng(Pictures() / "huge.png");
+  WritePicture("huge.jpg", JpegClaiming(10000, 10001));
+  OpenWindow();
+  OpenPicker();
+  game.Wait(1);
+  const PhotoGrid& grid = *game.GetHost().OverlayWorld()->FindAll<PhotoGrid>().front();
+  const auto isMarked = [&](std::string_view name) {
+    const auto cell = std::ranges::find(
+        grid.cells, name, [](const PhotoGrid::Cell& each) { return each.button->Object().Name(); });
+    return cell->unreadableMark->IsActive();
+  };
+  EXPECT_TRUE(isMarked("huge.png"));
+  EXPECT_FALSE(isMarked("huge.jpg"));
+
+  game.Click("huge.jpg");
+  game.Wait(0.4);
+  ASSERT_TRUE(CropScreen().IsOpen());
+  EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(2047, 2048));
 }
 
 TEST_F(FacePhotoTest, NoCropScreenOutlastsItsWindowOrItsScene) {

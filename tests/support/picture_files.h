@@ -24,10 +24,15 @@ inline const std::string kWebP = FromHex(
     "524946462a000000574542505650384c1e0000002f0fc001000f30fff33ffff31f785090b60133ffa6ff3c44f4"
     "7f0288f501");
 
-inline std::string JpegWithOrientation(int orientation) {
+inline std::string JpegWithOrientation(int orientation, std::string jpeg = kJpeg) {
   const std::string exif = FromHex(fmt::format(
       "ffe100224578696600004d4d002a00000008000101120003000000010{:03x}000000000000", orientation));
-  return std::string(kJpeg).insert(2, exif);
+  return jpeg.insert(2, exif);
+}
+
+// Its data is that of kJpeg.
+inline std::string JpegClaiming(int width, int height) {
+  return std::string(kJpeg).replace(94, 4, FromHex(fmt::format("{:04x}{:04x}", height, width)));
 }
 
 }  // namespace smithereens

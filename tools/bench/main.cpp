@@ -7,6 +7,7 @@
 #include "bench/start_time.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/platform/storage/folders.h"
 #include "playtest/headless_game.h"
 
 namespace smithereens {
@@ -21,10 +22,15 @@ struct Plan {
   int drawPeriod = 1;
   int timedRestarts = 20;  // Memory is taken to have settled after these.
   int restarts = 200;
+  IVec2 photoSize{8000, 6000};
 };
 
-constexpr Plan kQuickPlan{
-    .starts = 1, .simulatedFights = 1, .drawPeriod = 40, .timedRestarts = 1, .restarts = 2};
+constexpr Plan kQuickPlan{.starts = 1,
+                          .simulatedFights = 1,
+                          .drawPeriod = 40,
+                          .timedRestarts = 1,
+                          .restarts = 2,
+                          .photoSize = {800, 600}};
 
 // A restart that only counts for memory is drawn this much more seldom, yet at least once.
 constexpr int kUntimedDrawPeriod = 6;
@@ -78,7 +84,20 @@ void MeasureRestarts(const Plan& plan, HeadlessGame& game, FrameMeter& meter, Re
   report["rss_growth_mb"] = Tenths(ResidentMegabytes() - settled);
 }
 
+void MeasurePhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo,
+                  Report& report) {
+  const FrameCosts frames = PickPhoto(game, meter, photo);
+  report["photo_ms"] = Milliseconds(Percentile(frames, &FrameCost::wallSeconds, 1));
+  report["photo_rss_mb"] = Tenths(PeakResidentMegabytes());
+}
+
 Report Measure(const Plan& plan) {
+  // Made first, and then forgotten by the peak, which is to be the game's alone.
+  const TemporaryFolder camera;
+  const std::filesystem::path photo = camera.Path() / "camera.jpg";
+  WriteCameraPhoto(photo, plan.photoSize);
+  ForgetPeakResident();
+
   Report report;
   report["start_ms"] = Milliseconds(MeasureStart(plan.starts));
   MeasureSimulation(plan, report);
@@ -90,6 +109,7 @@ Report Measure(const Plan& plan) {
   MeasureWindows(game, meter, report);
   MeasureRestarts(plan, game, meter, report);
   report["rss_mb"] = Tenths(PeakResidentMegabytes());
+  MeasurePhoto(game, meter, photo, report);
   return report;
 }
 

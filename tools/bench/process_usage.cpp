@@ -41,6 +41,13 @@ double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
 
+void ForgetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.close();
+  if (!clear) throw Error("The peak of resident memory cannot be reset");
+}
+
 }  // namespace smithereens
 
 // The library's other forms of new and delete call these. A sanitizer's do not, and would take

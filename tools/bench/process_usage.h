@@ -15,4 +15,7 @@ double WallSeconds();
 double ResidentMegabytes();
 double PeakResidentMegabytes();
 
+// The peak starts again from what is resident now.
+void ForgetPeakResident();
+
 }  // namespace smithereens

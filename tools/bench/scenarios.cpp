@@ -6,6 +6,7 @@
 #include "playtest/player.h"
 #include "progression/gift/location_plus_character_window.h"
 #include "progression/promotions/weapon_promotion_window.h"
+#include "screens/cropping/pictrim.h"
 #include "screens/roulette/roulette_modes.h"
 #include "weapons/catalogue/weapon_services.h"
 
@@ -13,6 +14,7 @@ namespace smithereens {
 
 class DrawWindow;
 class GalleryWindow;
+class GameWindow;
 class KOWindow;
 class RouletteAdsWindow;
 class RouletteFreeWindow;
@@ -48,6 +50,10 @@ std::vector<Opening> Openings() {
           OpeningOf<RouletteAdsWindow>(ManualMode())};
 }
 
+bool IsOnTop(HeadlessGame& game, TypeId window) {
+  return game.Get<WindowService>().Top() == window;
+}
+
 double LongestFrameOfOpening(HeadlessGame& game, FrameMeter& meter, const Opening& opening) {
   // Inside a frame, as after a click.
   Subscription click = game.GetWorld().On(Phase::Input).Subscribe([&] {
@@ -56,14 +62,30 @@ double LongestFrameOfOpening(HeadlessGame& game, FrameMeter& meter, const Openin
   const FrameCosts frames = meter.Measure([&] {
     game.Step();
     click.Reset();
-    game.WaitUntil([&] { return game.Get<WindowService>().Top() == opening.window; }, kPatience,
-                   opening.window->name);
+    game.WaitUntil([&] { return IsOnTop(game, opening.window); }, kPatience, opening.window->name);
     game.Wait(kEntranceTime);
   });
   return Percentile(frames, &FrameCost::wallSeconds, 1);
 }
 
 }  // namespace
+
+void WriteCameraPhoto(const std::filesystem::path& file, IVec2 size) {
+  // Gradients under tiles of noise, which leaves the encoder as much to do as a view does.
+  Image photo(size);
+  std::uint32_t noise = 1;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      noise = noise * 1'664'525 + 1'013'904'223;
+      const int tile = (x / 64 + y / 64) % 2 * 40;
+      const auto grain = static_cast<int>(noise >> 28);
+      photo.At(x, y) = {static_cast<std::uint8_t>(x * 200 / size.x + tile + grain),
+                        static_cast<std::uint8_t>(y * 200 / size.y + grain),
+                        static_cast<std::uint8_t>(120 + tile + grain), 255};
+    }
+  }
+  photo.SaveJpeg(file);
+}
 
 void GetReady(HeadlessGame& game) {
   game.Launch();
@@ -88,6 +110,23 @@ std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& m
   }
   game.Run("resume");
   return longest;
+}
+
+FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo) {
+  const std::filesystem::path& pictures = game.GetPlatform().folders.pictures;
+  std::filesystem::create_directories(pictures);
+  std::filesystem::copy_file(photo, pictures / photo.filename());
+  game.GetPlatform().clock.stopsForWork = false;  // As the window's frames go on while it decodes.
+  LongestFrameOfOpening(game, meter, OpeningOf<TakePhotoWindow>());
+  const Pictrim& screen = Pictrim::Instance(game.GetWorld());
+  if (screen.IsOpen()) game.Click("ReturnToPick");
+  return meter.Measure([&] {
+    game.Click("PickPhoto");
+    game.Click(photo.filename().string());
+    game.WaitUntil([&] { return screen.IsOpen(); }, kPatience, "the photo on the crop screen");
+    game.Click("Crop");
+    game.WaitUntil([&] { return IsOnTop(game, TypeOf<GameWindow>()); }, kPatience, "the HUD");
+  });
 }
 
 FrameCosts Restart(HeadlessGame& game, FrameMeter& meter) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string_view>
 
 #include "bench/frame_meter.h"
+#include "engine/base/math.h"
 
 // Stretches of play to measure. Each but the first goes on from a living puppet and an open HUD.
 namespace smithereens {
+
+// A JPEG with detail all over, as a phone's camera takes them.
+void WriteCameraPhoto(const std::filesystem::path& file, IVec2 size);
 
 // From a new profile to the Rifle, Sticks and the Basement, with everything at rest.
 void GetReady(HeadlessGame& game);
@@ -23,5 +28,9 @@ std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& m
 // A burst of fire, so that there is something to clear away; then the frames from the click on the
 // Restart button until the new scene takes input.
 FrameCosts Restart(HeadlessGame& game, FrameMeter& meter);
+
+// Puts a copy of `photo` in the picker's folder and opens the take-photo window; then the frames
+// from the press on its pick button until the HUD is back, with the photo cropped onto the face.
+FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo);
 
 }  // namespace smithereens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -23,6 +24,16 @@ class Scheduler {
 
   // Tested now, then once a frame.
   Task<> Until(std::function<bool()> condition);
+
+  // Until work on another thread is done, looked at as Until looks; or, on a clock that stops for
+  // work, waited for at once.
+  template <class T>
+  Task<> Finished(std::shared_future<T> work) {
+    return Until([this, work = std::move(work)] {
+      if (_clock.StopsForWork()) work.wait();
+      return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+  }
 
   // After this frame is drawn.
   Task<> EndOfFrame();

@@ -89,10 +89,13 @@ Image Image::Scaled(IVec2 size) const {
 }
 
 Image Image::ShrunkToFit(IVec2 limit) const {
-  if (IsEmpty()) return *this;
-  const Vec2 room = Vec2(limit) / Vec2(_size);
+  return IsEmpty() ? *this : Scaled(SizeToFit(_size, limit));
+}
+
+IVec2 Image::SizeToFit(IVec2 size, IVec2 limit) {
+  const Vec2 room = Vec2(limit) / Vec2(size);
   const float scale = std::min({room.x, room.y, 1.f});
-  return Scaled(glm::max(IVec2(glm::round(Vec2(_size) * scale)), 1));
+  return glm::max(IVec2(glm::round(Vec2(size) * scale)), 1);
 }
 
 Image Image::Cropped(IVec2 topLeft, IVec2 size) const {

@@ -35,15 +35,21 @@ class Image {
   // Takes the first width x height x 4 bytes; throws if there are fewer.
   static Image FromBytes(IVec2 size, std::span<const std::uint8_t> rgba);
 
-  // A PNG, JPEG or WebP file, turned upright by its EXIF orientation. Throws, naming the file, if
-  // it is anything else, is cut short or has over kMaxPixels.
-  static Image Load(const std::filesystem::path& path);
+  // What a file may decode to whole: more than a photo needs on any screen of the game.
+  static constexpr std::int64_t kMaxDecodedPixels = 4096 * 4096;
+
+  // A PNG, JPEG or WebP file, turned upright by its EXIF orientation and shrunk to fit `limit`,
+  // keeping its proportions. A JPEG is decoded at the smallest of its cheap scales that still
+  // covers the limit. Throws, naming the file, if it is anything else, is cut short, or would
+  // decode to over kMaxDecodedPixels; that is judged before any pixel is decoded.
+  static Image Load(const std::filesystem::path& path, IVec2 limit = IVec2(kMaxPixels));
 
   // Fills `size` as far as the drawing's proportions allow. A side of 0 follows from the other;
   // both give the drawing's own size.
   static Image FromSvg(std::string_view svg, IVec2 size = {});
 
   void SavePng(const std::filesystem::path& path) const;
+  void SaveJpeg(const std::filesystem::path& path, int quality = 90) const;
 
   IVec2 Size() const { return _size; }
   int Width() const { return _size.x; }
@@ -61,6 +67,7 @@ class Image {
 
   // Scaled down, keeping its proportions, until it fits. One that fits is copied.
   Image ShrunkToFit(IVec2 limit) const;
+  static IVec2 SizeToFit(IVec2 size, IVec2 limit);
 
   // What lies outside this image comes out clear.
   Image Cropped(IVec2 topLeft, IVec2 size) const;

@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <turbojpeg.h>
 
 #include <fstream>
 #include <memory>
@@ -51,7 +52,80 @@ Image Upright(Image image, int orientation) {
   return image;
 }
 
-Image Decode(const std::filesystem::path& path) {
+void RequireDecodable(std::int64_t width, std::int64_t height) {
+  if (width > Image::kMaxDecodedPixels / height) {
+    throw Error("{} x {} pixels are too many", width, height);
+  }
+}
+
+// Without a copy of one that fits.
+Image ShrunkToFit(Image image, IVec2 limit) {
+  if (Image::SizeToFit(image.Size(), limit) == image.Size()) return image;
+  return image.ShrunkToFit(limit);
+}
+
+std::vector<unsigned char> ReadAll(std::ifstream& file) {
+  file.clear();
+  const std::streamsize size = file.seekg(0, std::ios::end).tellg();
+  std::vector<unsigned char> bytes(size);
+  file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size);
+  if (!file) throw Error("it cannot be read");
+  return bytes;
+}
+
+// Inverted, as the programs that write CMYK JPEGs store it.
+void FromInvertedCmyk(Image& image) {
+  for (Pixel& pixel : image.Pixels()) {
+    const int black = pixel.a;
+    pixel = {static_cast<std::uint8_t>(pixel.r * black / 255),
+             static_cast<std::uint8_t>(pixel.g * black / 255),
+             static_cast<std::uint8_t>(pixel.b * black / 255), 255};
+  }
+}
+
+// Still to be shrunk: the decoder scales by eighths as it goes, and fastest by halves.
+Image DecodeJpeg(std::ifstream& file, const PictureHeader& header, IVec2 limit) {
+  const std::vector<unsigned char> bytes = ReadAll(file);
+  const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
+  const auto fail = [&] { return Error("{}", tjGetErrorStr2(decoder.get())); };
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (!decoder || tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height,
+                                      &subsampling, &colorspace) != 0) {
+    throw fail();
+  }
+  const IVec2 wanted = Image::SizeToFit({width, height}, limit);
+  tjscalingfactor scale{1, 1};
+  for (const int denominator : {8, 4, 2}) {
+    const tjscalingfactor smaller{1, denominator};
+    if (TJSCALED(width, smaller) >= wanted.x && TJSCALED(height, smaller) >= wanted.y) {
+      scale = smaller;
+      break;
+    }
+  }
+  const IVec2 scaled(TJSCALED(width, scale), TJSCALED(height, scale));
+  RequireDecodable(scaled.x, scaled.y);
+  if (header.scans > 1) RequireDecodable(header.width, header.height);
+
+  Image image(scaled);
+  const bool isCmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+  // A warning leaves a whole picture, as other decoders show it, however damaged.
+  if (tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
+                    reinterpret_cast<unsigned char*>(image.Pixels().data()), scaled.x, 0, scaled.y,
+                    isCmyk ? TJPF_CMYK : TJPF_RGBA, 0) != 0 &&
+      tjGetErrorCode(decoder.get()) != TJERR_WARNING) {
+    throw fail();
+  }
+  if (isCmyk) FromInvertedCmyk(image);
+  return image;
+}
+
+Image DecodeWhole(const std::filesystem::path& path, const PictureHeader& header) {
+  RequireDecodable(header.width, header.height);
+  StartCodecs();
+  return ToImage(Own(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE)));
+}
+
+Image Decode(const std::filesystem::path& path, IVec2 limit) {
   std::error_code ignored;
   std::ifstream file;
   if (std::filesystem::is_regular_file(path, ignored)) file.open(path, std::ios::binary);
@@ -59,19 +133,18 @@ Image Decode(const std::filesystem::path& path) {
 
   const PictureHeader header = ReadPictureHeader(file);
   if (header.width == 0 || header.height == 0) throw Error("it has no pixels");
-  if (header.width > Image::kMaxPixels / header.height) {
-    throw Error("{} x {} pixels are too many", header.width, header.height);
-  }
-  StartCodecs();
-  Image stored = ToImage(Own(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE)));
-  return Upright(std::move(stored), header.orientation);
+  // The limit is upright, and the file's pixels may lie on their side.
+  const IVec2 stored = header.orientation >= 5 ? IVec2(limit.y, limit.x) : limit;
+  Image image = header.format == PictureFormat::Jpeg ? DecodeJpeg(file, header, stored)
+                                                     : DecodeWhole(path, header);
+  return Upright(ShrunkToFit(std::move(image), stored), header.orientation);
 }
 
 }  // namespace
 
-Image Image::Load(const std::filesystem::path& path) {
+Image Image::Load(const std::filesystem::path& path, IVec2 limit) {
   try {
-    return Decode(path);
+    return Decode(path, limit);
   } catch (const Error& error) {
     throw Error("Cannot load {}: {}", path.string(), error.what());
   }
@@ -86,6 +159,13 @@ Image Image::FromSvg(std::string_view svg, IVec2 size) {
 void Image::SavePng(const std::filesystem::path& path) const {
   StartCodecs();
   if (IMG_SavePNG(ViewOf(*this).get(), path.c_str()) != 0) {
+    throw Error("Cannot write {}: {}", path.string(), SDL_GetError());
+  }
+}
+
+void Image::SaveJpeg(const std::filesystem::path& path, int quality) const {
+  StartCodecs();
+  if (IMG_SaveJPG(ViewOf(*this).get(), path.c_str(), quality) != 0) {
     throw Error("Cannot write {}: {}", path.string(), SDL_GetError());
   }
 }

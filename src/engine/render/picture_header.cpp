@@ -112,7 +112,8 @@ int NextJpegMarker(FieldReader& file) {
 PictureHeader ReadJpeg(FieldReader& file) {
   constexpr int kEndOfImage = 0xD9;
   constexpr int kExif = 0xE1;
-  PictureHeader header;
+  constexpr int kStartOfScan = 0xDA;
+  PictureHeader header{.format = PictureFormat::Jpeg};
   file.SeekTo(2);
   for (int marker = NextJpegMarker(file); marker != kEndOfImage; marker = NextJpegMarker(file)) {
     const std::int64_t length = std::max<std::int64_t>(file.BigEndian(2) - 2, 0);
@@ -125,6 +126,7 @@ PictureHeader ReadJpeg(FieldReader& file) {
       NoteSize(header, file.BigEndian(2), height);
     }
     if (marker == kExif) ReadOrientation(file, length, header);
+    if (marker == kStartOfScan) ++header.scans;
     file.SeekTo(next);
   }
   return header;
@@ -147,7 +149,7 @@ void ReadWebPSize(FieldReader& file, std::string_view chunk, PictureHeader& head
 }
 
 PictureHeader ReadWebP(FieldReader& file) {
-  PictureHeader header;
+  PictureHeader header{.format = PictureFormat::WebP};
   file.SeekTo(4);
   const std::int64_t end = 8 + file.LittleEndian(4);
   file.Skip(4);

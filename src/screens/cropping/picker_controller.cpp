@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/sdk/photo_picker.h"
+#include "engine/scene/world.h"
 #include "screens/cropping/custom_pictrim.h"
 
 namespace smithereens {
@@ -11,13 +12,13 @@ namespace {
 
 constexpr IVec2 kLargestTexture{2048};  // That every device supports.
 
-// Seconds that the game goes on while a photo is decoded; any rest is waited out. A fixed time
-// keeps a run repeatable.
+// Seconds that the game goes on before it looks for the decoded photo: a fixed time, so that a
+// run that waits out the rest of the decoding is repeatable.
 constexpr float kLoadTime = 0.25f;
 
 Texture LoadPhoto(const std::filesystem::path& path) {
   try {
-    return Texture(Image::Load(path).ShrunkToFit(kLargestTexture));
+    return Texture(Image::Load(path, kLargestTexture));
   } catch (const std::exception&) {
     return {};
   }
@@ -38,8 +39,9 @@ void PickerController::Abandon() {
 }
 
 Task<> PickerController::Load(std::filesystem::path path) {
-  std::future<Texture> request = std::async(std::launch::async, LoadPhoto, path);
+  const std::shared_future<Texture> request = std::async(std::launch::async, LoadPhoto, path);
   co_await Delay(kLoadTime);
+  co_await GetWorld().GetScheduler().Finished(request);
   const Texture texture = request.get();
   if (!texture) co_return LogError("Failed to load texture url:file://{}", path.string());
 

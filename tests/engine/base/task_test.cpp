@@ -72,6 +72,22 @@ TEST_F(TaskTest, AWallDelayFollowsTheClockAndNotTheFrames) {
   EXPECT_EQ(worker.steps, 2);
 }
 
+TEST_F(TaskTest, WorkOnAnotherThreadLetsFramesGoOnUnlessTheClockStopsForIt) {
+  std::promise<void> slow;
+  clock.stopsForWork = false;
+  worker.Spawn(worker.Count(scheduler.Finished(slow.get_future().share())));
+  Frames(30);
+  EXPECT_EQ(worker.steps, 1);
+  slow.set_value();
+  Frames(1);
+  EXPECT_EQ(worker.steps, 2);
+
+  clock.stopsForWork = true;
+  const auto done = std::async(std::launch::async, [] {}).share();
+  worker.Spawn(worker.Count(scheduler.Finished(done)));
+  EXPECT_EQ(worker.steps, 4);
+}
+
 TEST_F(TaskTest, EndsWithItsOwnerAndNeverResumesOnAnObjectThatHasGone) {
   auto owner = std::make_unique<Worker>();
   auto callee = std::make_unique<Worker>();

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/error.h"
 #include "engine/platform/storage/folders.h"
 #include "engine/render/assets.h"
+#include "support/memory_rise.h"
 #include "support/picture_files.h"
 
 namespace smithereens {
@@ -65,7 +67,8 @@ TEST_F(ImageTest, RefusesWhatIsNotAWholePictureOfASaneSize) {
       {kJpeg.substr(0, kJpeg.size() - 4), "cut short"},
       {kWebP.substr(0, kWebP.size() - 2), "cut short"},
       {std::string(png).replace(16, 8, FromHex("ffffffffffffffff")), "too many"},
-      {std::string(kJpeg).replace(94, 4, FromHex("27112710")), "10000 x 10001"},
+      {std::string(png).replace(16, 8, FromHex("0000100100001000")), "4097 x 4096"},
+      {JpegClaiming(10000, 10001), "10000 x 10001"},
       {std::string(kWebP).replace(21, 4, FromHex("ffffff0f")), "16384 x 16384"},
       {std::string(png).replace(42, 4, "junk"), "Cannot load"},
   };
@@ -77,6 +80,57 @@ TEST_F(ImageTest, RefusesWhatIsNotAWholePictureOfASaneSize) {
   EXPECT_THROW(Image::Load(folder.Path()), Error);
   EXPECT_THROW(Image::FromBytes({2, 2}, std::vector<std::uint8_t>(15)), Error);
   EXPECT_THROW(Image({1, 1}).SavePng(folder.Path() / "no/such.png"), Error);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+// Memory is measured, not time: a photo decoded whole would take hundreds of megabytes.
+TEST_F(ImageTest, AHugePhotoIsDecodedSmallAndUprightInItsOwnColours) {
+  {
+    // Red, green, blue and white quarters, each with a grain that the encoder must keep.
+    Image photo({8000, 6000});
+    const Pixel quarters[] = {
+        {220, 30, 30, 255}, {30, 200, 30, 255}, {30, 30, 220, 255}, {240, 240, 240, 255}};
+    for (int y = 0; y < photo.Height(); ++y) {
+      for (int x = 0; x < photo.Width(); ++x) {
+        Pixel pixel = quarters[(y >= 3000) * 2 + (x >= 4000)];
+        pixel.g = static_cast<std::uint8_t>(pixel.g + (x * 7 + y * 13) % 16);
+        photo.At(x, y) = pixel;
+      }
+    }
+    photo.SaveJpeg(path);
+  }
+  Write(JpegWithOrientation(6, ReadFile(path)));
+
+  const MemoryRise memory;
+  const Image upright = Image::Load(path, IVec2(2048));
+  EXPECT_LT(memory.PeakMegabytes(), 120);
+  ASSERT_EQ(upright.Size(), IVec2(1536, 2048));
+  // Turned a quarter clockwise, the red top left is at the top right.
+  const auto colourAt = [&](float x, float y) {
+    const Pixel pixel = upright.At(static_cast<int>(x * 1536), static_cast<int>(y * 2048));
+    return std::string{pixel.r > 150 ? 'R' : '.', pixel.g > 150 ? 'G' : '.',
+                       pixel.b > 150 ? 'B' : '.'};
+  };
+  EXPECT_EQ(colourAt(0.75f, 0.25f), "R..");
+  EXPECT_EQ(colourAt(0.75f, 0.75f), ".G.");
+  EXPECT_EQ(colourAt(0.25f, 0.25f), "..B");
+  EXPECT_EQ(colourAt(0.25f, 0.75f), "RGB");
+}
+
+TEST_F(ImageTest, ATinyJpegThatClaimsAHugeSizeTakesLittleMemory) {
+  Write(JpegClaiming(10000, 10000));
+  const MemoryRise memory;
+  try {
+    const IVec2 size = Image::Load(path, IVec2(2048)).Size();
+    EXPECT_LE(std::max(size.x, size.y), 2048);
+  } catch (const Error&) {
+  }
+  EXPECT_LT(memory.PeakMegabytes(), 100);
 }
 
 TEST_F(ImageTest, ScalingAveragesWithoutTakingColourFromClearPixels) {

@@ -8,11 +8,11 @@ namespace {
 
 constexpr IVec2 kSizeLimit{320};
 constexpr std::size_t kKept = 96;
-constexpr int kWorkers = 2;  // Each holds a whole decoded photo.
+constexpr int kWorkers = 2;
 
 Texture MakeThumbnail(const std::filesystem::path& file) {
   try {
-    return Texture(Image::Load(file).ShrunkToFit(kSizeLimit));
+    return Texture(Image::Load(file, kSizeLimit));
   } catch (const std::exception&) {
     return {};
   }

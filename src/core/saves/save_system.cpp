@@ -9,10 +9,12 @@ SaveFailureAlert::SaveFailureAlert(DataContainer& container, Device& device)
     : _failure(container.OnSaveFailed.Subscribe([this, &container, &device](const auto& reason) {
         if (std::exchange(_told, true)) return;
         // The system's dialog breaks lines only where it is told to, so each cause has its own.
-        std::string causes = reason;
-        for (std::size_t at = 0; (at = causes.find(": ", at)) != causes.npos;) {
-          causes.replace(at, 2, ":\n");
+        std::string causes;
+        std::string_view rest = reason;
+        for (std::size_t at; (at = rest.find(": ")) != rest.npos; rest.remove_prefix(at + 2)) {
+          causes.append(rest.substr(0, at)).append(":\n");
         }
+        causes += rest;
         device.Alert("Smithereens",
                      fmt::format("Your progress could not be saved.\n{}\n\nFree some space on "
                                  "the disk, or let the game write to {}.\nIt tries again whenever "

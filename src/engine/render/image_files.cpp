@@ -1,6 +1,10 @@
 #include <SDL_image.h>
 #include <turbojpeg.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <fstream>
 #include <memory>
 
@@ -151,6 +155,11 @@ Image Image::Load(const std::filesystem::path& path, IVec2 limit) {
 }
 
 Image Image::FromSvg(std::string_view svg, IVec2 size) {
+#ifdef __SANITIZE_ADDRESS__
+  // The reader loses what it parsed of a text that has no picture in it, as the start-up check may
+  // find. That is the library's, and the leak check is not told of it.
+  const __lsan::ScopedDisabler lostByTheReader;
+#endif
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
   return ToImage(Own(source ? IMG_LoadSizedSVG_RW(source.get(), size.x, size.y) : nullptr));

@@ -86,6 +86,7 @@ TEST_F(SaveFilesTest, EachUnreadableFileIsKeptUnderItsOwnNameAndTheRecordStartsC
       {half + R"("location_open)", "not JSON"},
       {"[5]", "the record is not an object"},
       {half + R"("x": )" + std::string(100'000, '['), "nested"},
+      {half + R"("x": 7e755})", "a number out of range"},
       {half + std::string(9 << 20, ' ') + R"("x": 0})", "larger"}};
   for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(reason);

@@ -33,6 +33,8 @@ Json Parse(std::string_view text) {
     return Json::parse(text, withinReason);
   } catch (const Json::parse_error& error) {
     throw Error("not JSON at byte {}", error.byte);
+  } catch (const Json::out_of_range&) {
+    throw Error("not JSON that can be read: a number out of range");
   }
 }
 

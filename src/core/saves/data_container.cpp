@@ -131,7 +131,7 @@ void DataContainer::Load(Entry& entry) {
   ResetToDefaults(entry);
   try {
     if (LoadSaveFile(entry)) return;
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     LogError("{}", error.what());
     entry.fileIsUnreadable = true;
     ResetToDefaults(entry);

@@ -63,7 +63,7 @@ void WeaponBarMediator::OpenDrawWindow() { Spawn(_windowService->Show<DrawWindow
 void WeaponBarMediator::OpenGalleryWindow() { Spawn(_windowService->Show<GalleryWindow>()); }
 
 void WeaponBar::Start() {
-  // The shop, the draw window and the offers after a death change the weapon behind its back.
+  // Whatever selects a weapon, the bar shows it in hand.
   Listen(_weaponService->OnWeaponSelected, [this](WeaponRoot&) {
     barMediator->ReorderBar();
     // A refill brings back the marks of new weapons, which a closed bar does not show.

@@ -263,10 +263,10 @@ TEST_F(BehaviourTest, LiftedByAnyLimbItHangsWithinTheBorderThenWalksBack) {
     game.MoveTo({0.99f, 0.2f});
     for (int frame = 0; frame < 80; ++frame) {
       game.Step();
-      ASSERT_LT(held->CenterOfMass().x, border.XMax() + 0.001f);
+      ASSERT_LT(held->Position().x, border.XMax() + 0.001f);
     }
-    EXPECT_GT(held->CenterOfMass().y, 3);
-    EXPECT_NEAR(held->CenterOfMass().x, border.XMax(), 0.01f);
+    EXPECT_GT(held->Position().y, 3);
+    EXPECT_NEAR(held->Position().x, border.XMax(), 0.001f);
     EXPECT_FALSE(IsStanding());
 
     game.Release();

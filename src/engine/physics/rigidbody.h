@@ -38,7 +38,8 @@ class Rigidbody final : public Component {
   Quat Rotation() const { return CurrentPose().rotation; }
   Vec3 CenterOfMass() const;
 
-  // Gets there during the next step. A jointed body that is given only a position swivels freely.
+  // Gets there during the next step. A jointed body that is given only a position swivels freely
+  // about it.
   void MovePosition(Vec3 position) { _goalPosition = position; }
   void MoveRotation(Quat rotation) { _goalRotation = glm::normalize(rotation); }
 

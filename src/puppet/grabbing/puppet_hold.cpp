@@ -58,9 +58,7 @@ void PuppetHoldDisplacement::FixedUpdate() {
   Vec3 target = _worldInput->InputPosition3D();
   target.x = glm::clamp(target.x, border.XMin(), border.XMax());
   target.y = glm::clamp(target.y, border.YMin(), border.YMax());
-  // The limb swivels about its centre, so that is the one point of it that can be held to a place.
-  Rigidbody& body = *_holdingRigidbody;
-  body.MovePosition(body.Position() + (target - body.CenterOfMass()) * Clamp01(moveLerp));
+  _holdingRigidbody->MovePosition(Lerp(_holdingRigidbody->Position(), target, Clamp01(moveLerp)));
 }
 
 void PuppetHoldDisplacement::PickUp(Rigidbody& body) {

@@ -154,19 +154,31 @@ void SolverBody::Steer(const Pose& goal, float seconds, float speedLimit, bool s
   _native->setInvInertiaDiagLocal(ToBullet(swivels ? _inverseInertia : Vec3(0)));
   _native->updateInertiaTensor();
 
-  const Vec3 velocity = (_goal.position - now.position) / seconds;
+  // A body that swivels is hauled by its origin, and its centre of mass swings round that.
+  const Vec3 from = swivels ? (now * _massFrame.Inverse()).position : now.position;
+  const Vec3 velocity = ((swivels ? goal : _goal).position - from) / seconds;
   const float felt = speedLimit / std::max(speedLimit, glm::length(velocity));
-  SetVelocity(velocity * felt);
-  if (!swivels) SetAngularVelocity(TurnBetween(now.rotation, _goal.rotation) * (felt / seconds));
+  _haul = velocity * felt;
+  if (swivels) {
+    SetVelocity(_haul + glm::cross(AngularVelocity(), now.position - from));
+  } else {
+    SetVelocity(_haul);
+    SetAngularVelocity(TurnBetween(now.rotation, _goal.rotation) * (felt / seconds));
+  }
 }
 
 void SolverBody::Advance(float seconds, float left) {
-  Pose next = LerpPose(FromBullet(_native->getWorldTransform()), _goal, seconds / left);
+  const Pose now = FromBullet(_native->getWorldTransform());
+  Pose next = LerpPose(now, _goal, seconds / left);
   if (_swivels) {
     btTransform turned;
     _native->predictIntegratedTransform(seconds, turned);
-    next.rotation = FromBullet(turned).rotation;
+    const Vec3 origin = Lerp((now * _massFrame.Inverse()).position,
+                             (_goal * _massFrame.Inverse()).position, seconds / left);
+    const Quat rotation = (FromBullet(turned) * _massFrame.Inverse()).rotation;
+    next = Pose{origin, rotation} * _massFrame;
     SetAngularVelocity(AngularVelocity() * (1 - kSwivelDrag * seconds));
+    SetVelocity(_haul + glm::cross(AngularVelocity(), next.position - origin));
   }
   _native->setCenterOfMassTransform(ToBullet(next));
 }

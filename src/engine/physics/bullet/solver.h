@@ -71,7 +71,7 @@ class SolverBody {
   void Place(const Pose& pose);
 
   // For a kinematic body: where the step takes it. What it touches feels `speedLimit` at most. If
-  // it `swivels`, its joints decide its rotation.
+  // it `swivels`, its joints decide its rotation, which turns it about its origin.
   void Steer(const Pose& goal, float seconds, float speedLimit, bool swivels);
 
   Vec3 Velocity() const;
@@ -95,6 +95,7 @@ class SolverBody {
   Pose _massFrame;  // Bullet's frame for the body, seen from ours.
   Vec3 _inverseInertia;
   Pose _goal;
+  Vec3 _haul;  // The velocity of a kinematic body's origin, on its way to the goal.
   bool _swivels = false;
 };
 

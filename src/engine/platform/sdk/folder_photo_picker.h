@@ -23,8 +23,8 @@ struct PhotoPickerLook {
 class FolderPhotoPicker final : public Owner, public IPhotoPicker {
  public:
   FolderPhotoPicker(ModalOverlay& overlay, FileSystem& files, const Folders& folders,
-                    const PhotoPickerLook& look)
-      : _overlay(overlay), _files(files), _folders(folders), _look(look) {}
+                    const PhotoPickerLook& look, const Clock& clock)
+      : _overlay(overlay), _files(files), _folders(folders), _look(look), _thumbnails(clock) {}
 
   void Show(std::string_view title) override;
 

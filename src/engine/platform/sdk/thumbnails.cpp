@@ -25,13 +25,15 @@ bool Thumbnails::Entry::IsReady() const {
 }
 
 std::optional<Texture> Thumbnails::Find(const std::filesystem::path& file) {
-  const auto entry = std::ranges::find(_entries, file, &Entry::file);
+  auto entry = std::ranges::find(_entries, file, &Entry::file);
   if (entry == _entries.end()) {
     Request(file);
-  } else if (entry->IsReady()) {
-    return entry->picture.get();
+    entry = std::ranges::find(_entries, file, &Entry::file);
+    if (entry == _entries.end()) return std::nullopt;
   }
-  return std::nullopt;
+  if (_clock.StopsForWork()) entry->picture.wait();
+  if (!entry->IsReady()) return std::nullopt;
+  return entry->picture.get();
 }
 
 void Thumbnails::Forget() { std::erase_if(_entries, std::mem_fn(&Entry::IsReady)); }

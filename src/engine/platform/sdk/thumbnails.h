@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 
+#include "engine/base/clock.h"
 #include "engine/render/texture.h"
 
 namespace smithereens {
@@ -12,8 +13,10 @@ namespace smithereens {
 // Small copies of picture files, made on worker threads. The latest are kept.
 class Thumbnails {
  public:
+  explicit Thumbnails(const Clock& clock) : _clock(clock) {}
+
   // Empty until it is ready, so ask again every frame; then no texture if the file is unreadable.
-  // Work starts in the order of asking.
+  // Work starts in the order of asking. On a clock that stops for work, it is ready when asked.
   std::optional<Texture> Find(const std::filesystem::path& file);
 
   // Drops all that are ready, and waits for none.
@@ -29,6 +32,7 @@ class Thumbnails {
 
   void Request(const std::filesystem::path& file);
 
+  const Clock& _clock;
   std::deque<Entry> _entries;  // Oldest first.
 };
 

@@ -169,18 +169,20 @@ void SolverBody::Steer(const Pose& goal, float seconds, float speedLimit, bool s
 
 void SolverBody::Advance(float seconds, float left) {
   const Pose now = FromBullet(_native->getWorldTransform());
-  Pose next = LerpPose(now, _goal, seconds / left);
-  if (_swivels) {
-    btTransform turned;
-    _native->predictIntegratedTransform(seconds, turned);
-    const Vec3 origin = Lerp((now * _massFrame.Inverse()).position,
-                             (_goal * _massFrame.Inverse()).position, seconds / left);
-    const Quat rotation = (FromBullet(turned) * _massFrame.Inverse()).rotation;
-    next = Pose{origin, rotation} * _massFrame;
-    SetAngularVelocity(AngularVelocity() * (1 - kSwivelDrag * seconds));
-    SetVelocity(_haul + glm::cross(AngularVelocity(), next.position - origin));
+  if (!_swivels) {
+    _native->setCenterOfMassTransform(ToBullet(LerpPose(now, _goal, seconds / left)));
+    return;
   }
+
+  btTransform turned;
+  _native->predictIntegratedTransform(seconds, turned);
+  const Vec3 origin = Lerp((now * _massFrame.Inverse()).position,
+                           (_goal * _massFrame.Inverse()).position, seconds / left);
+  const Quat rotation = (FromBullet(turned) * _massFrame.Inverse()).rotation;
+  const Pose next = Pose{origin, rotation} * _massFrame;
   _native->setCenterOfMassTransform(ToBullet(next));
+  SetAngularVelocity(AngularVelocity() * (1 - kSwivelDrag * seconds));
+  SetVelocity(_haul + glm::cross(AngularVelocity(), next.position - origin));
 }
 
 Vec3 SolverBody::Velocity() const { return FromBullet(_native->getLinearVelocity()); }

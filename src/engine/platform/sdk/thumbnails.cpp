@@ -25,12 +25,9 @@ bool Thumbnails::Entry::IsReady() const {
 }
 
 std::optional<Texture> Thumbnails::Find(const std::filesystem::path& file) {
-  auto entry = std::ranges::find(_entries, file, &Entry::file);
-  if (entry == _entries.end()) {
-    Request(file);
-    entry = std::ranges::find(_entries, file, &Entry::file);
-    if (entry == _entries.end()) return std::nullopt;
-  }
+  const auto found = std::ranges::find(_entries, file, &Entry::file);
+  Entry* entry = found == _entries.end() ? Request(file) : &*found;
+  if (!entry) return std::nullopt;
   if (_clock.StopsForWork()) entry->picture.wait();
   if (!entry->IsReady()) return std::nullopt;
   return entry->picture.get();
@@ -38,10 +35,12 @@ std::optional<Texture> Thumbnails::Find(const std::filesystem::path& file) {
 
 void Thumbnails::Forget() { std::erase_if(_entries, std::mem_fn(&Entry::IsReady)); }
 
-void Thumbnails::Request(const std::filesystem::path& file) {
-  if (std::ssize(_entries) - std::ranges::count_if(_entries, &Entry::IsReady) >= kWorkers) return;
+Thumbnails::Entry* Thumbnails::Request(const std::filesystem::path& file) {
+  if (std::ssize(_entries) - std::ranges::count_if(_entries, &Entry::IsReady) >= kWorkers) {
+    return nullptr;
+  }
   while (_entries.size() >= kKept && _entries.front().IsReady()) _entries.pop_front();
-  _entries.push_back({file, std::async(std::launch::async, MakeThumbnail, file)});
+  return &_entries.emplace_back(file, std::async(std::launch::async, MakeThumbnail, file));
 }
 
 }  // namespace smithereens

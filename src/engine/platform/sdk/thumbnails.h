@@ -30,7 +30,8 @@ class Thumbnails {
     std::shared_future<Texture> picture;
   };
 
-  void Request(const std::filesystem::path& file);
+  // Starts work on the file unless every worker is busy.
+  Entry* Request(const std::filesystem::path& file);
 
   const Clock& _clock;
   std::deque<Entry> _entries;  // Oldest first.

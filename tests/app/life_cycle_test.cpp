@@ -182,7 +182,7 @@ TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
 TEST_F(LifeCycleTest, TheLevelCommandsThatNothingBindsAskForTheirInterstitialAndReload) {
   Play();
   for (const std::string placement : {"next_level", "skip_level"}) {
-    Idle(400s);
+    game.GetPlatform().clock.Advance(400);  // Time played, without frames.
     auto& ads = game.Get<AdsExtendedService>();
     if (placement == "next_level") {
       NextLevelCommand(Curtain(), ads).Execute();

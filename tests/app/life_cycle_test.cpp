@@ -2,6 +2,7 @@
 #include "core/flow/level_commands.h"
 #include "core/flow/scene_loader.h"
 #include "core/flow/scene_transition.h"
+#include "core/helpers/time_extensions.h"
 #include "core/profile/extended_user_profile.h"
 #include "core/session/mono_service.h"
 #include "core/session/session_tutorial_service.h"
@@ -41,7 +42,7 @@ class LifeCycleTest : public GameTest {
     game.WaitUntil([this] { return !Curtain().IsLoading(); }, 1, "the reload");
   }
 
-  // Lets the clock run with no frames, as it does without focus.
+  // Moves the wall clock alone: time that passes with no frames, or the player setting the clock.
   void Idle(std::chrono::seconds time) { game.GetPlatform().clock.start += time; }
 
   std::string Saved(const std::string& record) {
@@ -119,9 +120,12 @@ TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain
   EXPECT_EQ(alerts.size(), 1u);
 }
 
-TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
+// The wall clock may jump either way during play; playtime counts the time played all the same,
+// and the record still holds the moment of the last save.
+TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyWhicheverWayTheWallClockJumps) {
   Play();
-  Idle(10s);
+  game.Wait(10);
+  Idle(std::chrono::years(1));
   game.SetFocus(false);
   Idle(600s);
   EXPECT_EQ(Profile().GetPlaytime(), 10);
@@ -129,13 +133,15 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
   Idle(-3600s);
   game.SetFocus(false);
   Idle(600s);
+  const int lastSave = DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 10,)"));
+  EXPECT_THAT(Saved("PlayerData"),
+              HasSubstr(fmt::format(R"("currentSessionStartUtcTime": {},)", lastSave)));
 
   Idle(600s);
-  Launch();
-  game.Step();
-  Idle(5s);
+  Play();
+  game.Wait(5);
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
 }
@@ -176,7 +182,7 @@ TEST_F(LifeCycleTest, TheLastSessionIsTheLastFrameOfThePreviousRun) {
 TEST_F(LifeCycleTest, TheLevelCommandsThatNothingBindsAskForTheirInterstitialAndReload) {
   Play();
   for (const std::string placement : {"next_level", "skip_level"}) {
-    Idle(400s);
+    game.GetPlatform().clock.Advance(400);  // Time played, without frames.
     auto& ads = game.Get<AdsExtendedService>();
     if (placement == "next_level") {
       NextLevelCommand(Curtain(), ads).Execute();

@@ -235,6 +235,22 @@ TEST_F(AdsTest, PacingCountsOnlyTimeInTheGameAndRestartsWithARewardedRequest) {
   EXPECT_FALSE(provider.CanShowInterstitial());
 }
 
+TEST_F(AdsTest, PacingCountsTimeInTheGameWhicheverWayTheWallClockIsSet) {
+  Start();
+  auto& provider = game.Get<InterstitialProvider>();
+  VirtualClock& clock = game.GetPlatform().clock;
+  clock.start += std::chrono::days(1);
+  Skip(118);
+  EXPECT_FALSE(provider.CanShowInterstitial());
+  Skip(4);
+  EXPECT_TRUE(provider.CanShowInterstitial());
+
+  provider.ResetInterTime();
+  clock.start -= std::chrono::days(2);
+  Skip(184);
+  EXPECT_TRUE(provider.CanShowInterstitial());
+}
+
 TEST_F(AdsTest, FailedLoadsAreRetriedUntilOneSucceeds) {
   const Subscription noFill = game.OnComposed.Subscribe(
       [](Container& app) { app.Resolve<HouseAdSdk>().outcome = HouseAdSdk::Outcome::FailToLoad; });

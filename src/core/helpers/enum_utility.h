@@ -59,7 +59,9 @@ inline constexpr auto kEnumValues = [] {
 }  // namespace detail
 
 // Works on any `enum class` whose values lie in -32..31; the enumeration declares nothing for it.
-// One that declares a value from -128 to -33 or from 32 to 127 fails to compile.
+// One that declares a value from -128 to -33 or from 32 to 127 fails to compile. A value further
+// out is not caught: C++20 cannot list an enumeration's values, only test them one at a time, so
+// such a value is silently left out of GetValues and has no name.
 namespace EnumUtility {
 
 // In rising order.

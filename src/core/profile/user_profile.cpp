@@ -121,13 +121,12 @@ void UserProfile::SetLastLevelResult(std::string result) {
 int UserProfile::GetTimeNow() const { return DateTimeExtensions::UnixTimeToSeconds(_clock.Now()); }
 
 int UserProfile::GetPlaytime() const {
-  const double elapsed = 1.0 * GetTimeNow() - _player.currentSessionStartUtcTime;
-  const int running = _playtimeRuns ? SaturatedCount(elapsed) : 0;  // Clocks get set back.
-  return SaturatedSum(SaturatedCount(_player.playtime), running);
+  return SaturatedSum(SaturatedCount(_player.playtime), UncountedPlaytime());
 }
 
 void UserProfile::SetSessionStartTime() {
   _player.currentSessionStartUtcTime = GetTimeNow();
+  _sessionStartUptime = _clock.Uptime();
   _playtimeRuns = true;
 }
 
@@ -137,8 +136,14 @@ void UserProfile::PausePlaytime() {
 }
 
 void UserProfile::SavePlaytime() {
-  _player.playtime = GetPlaytime();
+  const int uncounted = UncountedPlaytime();
+  _player.playtime = SaturatedSum(SaturatedCount(_player.playtime), uncounted);
+  _sessionStartUptime += uncounted;  // The fraction of a second left over counts at the next save.
   _player.currentSessionStartUtcTime = GetTimeNow();
+}
+
+int UserProfile::UncountedPlaytime() const {
+  return _playtimeRuns ? SaturatedCount(_clock.Uptime() - _sessionStartUptime) : 0;
 }
 
 }  // namespace smithereens

@@ -14,7 +14,9 @@ class DataContainer;
 class PlayerData;
 class UserInventory;
 
-// The player's items, consent and playtime. Moments are Unix seconds.
+// The player's items, consent and playtime. Moments are Unix seconds of the wall clock; playtime is
+// measured by the clock that never goes back, so that setting the wall clock neither adds nor takes
+// away any.
 class UserProfile {
  public:
   static constexpr std::string_view WalletCategory = "wallet";
@@ -83,11 +85,13 @@ class UserProfile {
  private:
   bool TryUpdate(std::string_view category, std::string_view item, double amount,
                  const Event<>& onSuccess);
+  int UncountedPlaytime() const;  // Whole seconds since the session start or the last save.
 
   UserInventory& _inventory;
   smithereens::PlayerData& _player;
   const Clock& _clock;
   bool _playtimeRuns = false;
+  double _sessionStartUptime = 0;  // From when playtime is still to be counted, on Uptime.
 };
 
 }  // namespace smithereens

@@ -1,7 +1,6 @@
 #include "services/ads/interstitial_provider.h"
 
 #include "core/helpers/saturate.h"
-#include "core/helpers/time_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "services/ads/ads_module_config.h"
@@ -49,8 +48,6 @@ Task<> InterstitialProvider::Warn(InterstitialRequestData request) {
   StartInterRequest(request);
 }
 
-int InterstitialProvider::Now() const {
-  return DateTimeExtensions::UnixTimeToSeconds(GetWorld().GetClock().Now());
-}
+int InterstitialProvider::Now() const { return SaturatedCount(GetWorld().GetClock().Uptime()); }
 
 }  // namespace smithereens

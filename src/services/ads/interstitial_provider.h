@@ -35,10 +35,11 @@ class InterstitialProvider final : public Component {
 
  private:
   Task<> Warn(InterstitialRequestData request);
-  int Now() const;
+  int Now()
+      const;  // Whole seconds of the clock that never goes back: the player may set the other.
 
   const AdsModuleConfig* _adsConfig = nullptr;
-  int _nextInterTime = 0;  // Unix seconds, like the next.
+  int _nextInterTime = 0;  // As Now gives them, like the next.
   std::optional<int> _lostFocusTime;
   TaskHandle _warning;
 };

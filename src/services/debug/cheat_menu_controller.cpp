@@ -1,7 +1,6 @@
 #include "services/debug/cheat_menu_controller.h"
 
 #include <algorithm>
-#include <ranges>
 #include <sstream>
 
 #include "engine/scene/scene_object.h"
@@ -19,10 +18,10 @@ constexpr float kLeft = 20;
 constexpr float kGap = 10;
 constexpr float kFontSize = 22;
 
-// Of several of that name, the last.
+// Adds a node only where the level has none of that name, so no level holds two.
 OneItem& FindOrAdd(std::vector<OneItem>& level, const std::string& name) {
-  const auto found = std::ranges::find(level | std::views::reverse, name, &OneItem::Name);
-  return found.base() != level.begin() ? *found : level.emplace_back(OneItem{name});
+  const auto found = std::ranges::find(level, name, &OneItem::Name);
+  return found != level.end() ? *found : level.emplace_back(OneItem{name});
 }
 
 void AddLabel(SceneObject& button, const std::string& text) {

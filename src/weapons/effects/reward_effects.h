@@ -8,136 +8,126 @@
 // Coins, experience, haptics and counted hits, each for every trigger that grants it.
 namespace smithereens {
 
-// An action whose payer the authoring step finds on its own object, or with `kBelow` also below it.
-template <class Payer, class Action, bool kBelow = true>
-class WithPayer : public Action {
- public:
-  void Validate() override {
-    Action::Validate();
-    const SceneObject& object = this->Object();
-    PayerField() = kBelow ? object.template FindInChildren<Payer>() : object.template Find<Payer>();
-  }
+// The field that keeps an action's payer, one struct for each name that the actions give it.
+namespace payer_fields {
 
- private:
-  virtual Ref<Payer>& PayerField() = 0;
+struct Money {
+  Ref<smithereens::MoneyComponent> money;
 };
 
-class AddMoneyAfterCollision final : public WithPayer<MoneyComponent, DoAfterCollision> {
- public:
-  Ref<MoneyComponent> money;
+struct MoneyComponent {
+  Ref<smithereens::MoneyComponent> moneyComponent;
+};
 
- private:
-  Ref<MoneyComponent>& PayerField() override { return money; }
+struct Experience {
+  Ref<smithereens::ExperienceComponent> experience;
+};
+
+struct ExperienceComponent {
+  Ref<smithereens::ExperienceComponent> experienceComponent;
+};
+
+struct Vibration {
+  Ref<smithereens::VibrationComponent> vibration;
+};
+
+}  // namespace payer_fields
+
+namespace detail {
+
+template <class Field>
+struct PayerField;
+
+template <class Fields, class Payer>
+struct PayerField<Ref<Payer> Fields::*> {
+  using Owner = Fields;
+  using Type = Payer;
+};
+
+}  // namespace detail
+
+// An action whose payer the authoring step finds on its own object, or with `kBelow` also below it,
+// and keeps in `kField`, a field of one of the structs above, which the action takes on.
+template <class Action, auto kField, bool kBelow = true>
+class WithPayer : public Action, public detail::PayerField<decltype(kField)>::Owner {
+ public:
+  void Validate() override {
+    using Payer = typename detail::PayerField<decltype(kField)>::Type;
+    Action::Validate();
+    const SceneObject& object = this->Object();
+    this->*kField =
+        kBelow ? object.template FindInChildren<Payer>() : object.template Find<Payer>();
+  }
+};
+
+class AddMoneyAfterCollision final
+    : public WithPayer<DoAfterCollision, &payer_fields::Money::money> {
   void AfterCollision(const Collision&) override { money->AddMoney(); }
 };
 
 class AddMoneyAfterDamageWithCooldown final
-    : public WithPayer<MoneyComponent, DoAfterDamageWithCooldown, false> {
- public:
-  Ref<MoneyComponent> moneyComponent;
-
- private:
-  Ref<MoneyComponent>& PayerField() override { return moneyComponent; }
+    : public WithPayer<DoAfterDamageWithCooldown, &payer_fields::MoneyComponent::moneyComponent,
+                       false> {
   void AfterDamageWithCooldown(Vec3) override { moneyComponent->AddMoney(); }
 };
 
-class AddMoneyAfterBodyTap final : public WithPayer<MoneyComponent, DoAfterPuppetTap> {
- public:
-  Ref<MoneyComponent> money;
-
- private:
-  Ref<MoneyComponent>& PayerField() override { return money; }
+class AddMoneyAfterBodyTap final : public WithPayer<DoAfterPuppetTap, &payer_fields::Money::money> {
   void PuppetTapListener(Vec3) override { money->AddMoney(); }
 };
 
 class AddExperienceAfterDamageWithCooldown final
-    : public WithPayer<ExperienceComponent, DoAfterDamageWithCooldown> {
- public:
-  Ref<ExperienceComponent> experience;
-
- private:
-  Ref<ExperienceComponent>& PayerField() override { return experience; }
+    : public WithPayer<DoAfterDamageWithCooldown, &payer_fields::Experience::experience> {
   void AfterDamageWithCooldown(Vec3) override { experience->AddExperience(); }
 };
 
 class AddExperienceAfterCollisionWithCooldown final
-    : public WithPayer<ExperienceComponent, DoAfterCollisionWithCooldown> {
- public:
-  Ref<ExperienceComponent> experience;
-
- private:
-  Ref<ExperienceComponent>& PayerField() override { return experience; }
+    : public WithPayer<DoAfterCollisionWithCooldown, &payer_fields::Experience::experience> {
   void AfterCollisionWithCooldown(const Collision&) override { experience->AddExperience(); }
 };
 
 class AddExperienceAfterTriggerEnterWithCooldown final
-    : public WithPayer<ExperienceComponent, DoAfterTriggerEnterWithCooldown> {
- public:
-  Ref<ExperienceComponent> experienceComponent;
-
- private:
-  Ref<ExperienceComponent>& PayerField() override { return experienceComponent; }
+    : public WithPayer<DoAfterTriggerEnterWithCooldown,
+                       &payer_fields::ExperienceComponent::experienceComponent> {
   void AfterTriggerEnterWithCooldown(Collider&) override { experienceComponent->AddExperience(); }
 };
 
-class AddExperienceAfterBodyTap final : public WithPayer<ExperienceComponent, DoAfterPuppetTap> {
- public:
-  Ref<ExperienceComponent> experience;
-
- private:
-  Ref<ExperienceComponent>& PayerField() override { return experience; }
+class AddExperienceAfterBodyTap final
+    : public WithPayer<DoAfterPuppetTap, &payer_fields::Experience::experience> {
   void PuppetTapListener(Vec3) override { experience->AddExperience(); }
 };
 
-class VibrateOnStart final : public WithPayer<VibrationComponent, Component> {
+class VibrateOnStart final : public WithPayer<Component, &payer_fields::Vibration::vibration> {
  public:
   void Start() override { vibration->Vibrate(); }
-
-  Ref<VibrationComponent> vibration;
-
- private:
-  Ref<VibrationComponent>& PayerField() override { return vibration; }
 };
 
-class VibrateAfterCollision final : public WithPayer<VibrationComponent, DoAfterCollision> {
+class VibrateAfterCollision final
+    : public WithPayer<DoAfterCollision, &payer_fields::Vibration::vibration> {
  public:
-  Ref<VibrationComponent> vibration;
   bool onlyOnce = false;
 
  private:
-  Ref<VibrationComponent>& PayerField() override { return vibration; }
   void AfterCollision(const Collision&) override;
 
   bool _spent = false;  // It is removed only at the end of the frame.
 };
 
 class VibrateAfterDamageWithCooldown final
-    : public WithPayer<VibrationComponent, DoAfterDamageWithCooldown, false> {
- public:
-  Ref<VibrationComponent> vibration;
-
- private:
-  Ref<VibrationComponent>& PayerField() override { return vibration; }
+    : public WithPayer<DoAfterDamageWithCooldown, &payer_fields::Vibration::vibration, false> {
   void AfterDamageWithCooldown(Vec3) override { vibration->Vibrate(); }
 };
 
-class VibrateAfterPuppetTap final : public WithPayer<VibrationComponent, DoAfterPuppetTap> {
- public:
-  Ref<VibrationComponent> vibration;
-
- private:
-  Ref<VibrationComponent>& PayerField() override { return vibration; }
+class VibrateAfterPuppetTap final
+    : public WithPayer<DoAfterPuppetTap, &payer_fields::Vibration::vibration> {
   void PuppetTapListener(Vec3) override { vibration->Vibrate(); }
 };
 
-class VibrateWhileCollision final : public WithPayer<VibrationComponent, RepeatWhileCollision> {
+class VibrateWhileCollision final
+    : public WithPayer<RepeatWhileCollision, &payer_fields::Vibration::vibration> {
  public:
   bool NeedVibration() const { return IsDue(); }
 
-  Ref<VibrationComponent> vibration;
-
  private:
-  Ref<VibrationComponent>& PayerField() override { return vibration; }
   void Repeat() override { vibration->Vibrate(); }
 };
 

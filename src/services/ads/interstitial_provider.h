@@ -35,8 +35,8 @@ class InterstitialProvider final : public Component {
 
  private:
   Task<> Warn(InterstitialRequestData request);
-  int Now()
-      const;  // Whole seconds of the clock that never goes back: the player may set the other.
+  // Whole seconds of the clock that never goes back, since the player may set the other.
+  int Now() const;
 
   const AdsModuleConfig* _adsConfig = nullptr;
   int _nextInterTime = 0;  // As Now gives them, like the next.

@@ -17,6 +17,17 @@
 #include "weapons/catalogue/weapon_data.h"
 
 namespace smithereens {
+
+// A record that the writer may refuse.
+struct UnwritableData : SaveableBase {
+  std::string_view SavedType() const override { return "Test.UnwritableData, Tests"; }
+  void Describe(Archive& archive) override {
+    if (fails) throw Error("no text for this");
+    archive.Member("fails", fails);
+  }
+  bool fails = false;
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,7 +174,7 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
   const auto playAndSave = [&](int failingChange, void (FaultyFileSystem::*fail)(int)) {
     fs::remove_all(PathOf(""));
     DataContainer& saves = Start();
-    reporting = saves.OnSaveFailed.Subscribe([&](const std::string&) { ++reports; });
+    reporting = saves.OnSaveFailed.Subscribe([&](const auto&) { ++reports; });
     ExtendedUserProfile profile(saves, clock);
     profile.AddItem("Coins", 5);
     profile.AcceptGdpr();
@@ -193,9 +204,9 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
       playAndSave(nth, fail);
       const ExtendedUserProfile restarted(Start(), clock);
       EXPECT_EQ(log.errors.size(), 1u);
-      EXPECT_EQ(reports, 1);
       const auto found = Records();
       EXPECT_TRUE(found == old || found == saved);
+      EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, it is no loss.
       EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 0 : 5);
       EXPECT_FALSE(files.Exists(PathOf(".ready")));
     }
@@ -251,17 +262,39 @@ TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(SaveFilesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
-  DataContainer& saves = Start();
-  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
-  const std::string before = Text("RouletteData");
-  std::vector<std::string> reasons;
-  const Subscription reporting =
-      saves.OnSaveFailed.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
-  saves.Save();
-  EXPECT_THAT(reasons, ElementsAre(HasSubstr("free_spin_cooldown")));
-  EXPECT_EQ(Text("RouletteData"), before);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
+// A save that keeps nothing is told with every cause, and the next one writes the whole set.
+TEST_F(SaveFilesTest, ARecordThatCannotBeWrittenHoldsBackTheWholeSave) {
+  const std::pair<const char*, std::function<void(DataContainer&, bool)>> cases[] = {
+      {"free_spin_cooldown is not in range",
+       [](DataContainer& saves, bool fails) {
+         saves.Get<RouletteData>().FreeSpinCooldown = fails ? std::nanf("") : 5;
+       }},
+      {"no text for this",
+       [](DataContainer& saves, bool fails) { saves.Get<UnwritableData>().fails = fails; }}};
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    fs::remove_all(PathOf(""));
+    log.errors.clear();
+    DataContainer& saves = Start();
+    ExtendedUserProfile profile(saves, clock);
+    make(saves, false);
+    const auto before = Records();
+    std::vector<std::vector<std::string>> reports;
+    const Subscription reporting = saves.OnSaveFailed.Subscribe(
+        [&](const std::vector<std::string>& causes) { reports.push_back(causes); });
+    profile.AddItem("Coins", 5);
+    make(saves, true);
+    saves.Save();
+    ASSERT_THAT(reports, ElementsAre(ElementsAre(HasSubstr(reason))));
+    EXPECT_EQ(Records(), before);
+    EXPECT_THAT(files.List(PathOf("")), Not(Contains(testing::Field(&FileEntry::isFolder, true))));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(reason)));
+
+    make(saves, false);
+    saves.Save();
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 5);
+  }
 }
 
 TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {

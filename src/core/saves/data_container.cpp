@@ -45,31 +45,41 @@ void DataContainer::Save() {
   for (IPreSaveHook* hook : std::vector(_hooks)) LoggingErrors([hook] { hook->Execute(); });
   if (_registeredSaveable.empty()) return;
 
-  // A record that cannot be written keeps its old file, and holds back no other.
+  // A record that cannot be written holds back every other, so that the set stays one save's.
   std::vector<std::pair<std::string, std::string>> texts;
-  std::string failure;
+  std::vector<std::string> causes;
   for (Entry& entry : _registeredSaveable) {
     try {
       texts.emplace_back(GetFileName(entry), entry.record->SerializeData());
     } catch (const std::exception& error) {
-      failure = fmt::format("Cannot save {}: {}", GetContainerName(entry), error.what());
-      LogError("{}", failure);
+      causes.push_back(
+          fmt::format("{} cannot be written: {}", GetContainerName(entry), error.what()));
     }
   }
-  try {
-    WriteEveryRecord(texts);
-  } catch (const std::exception& error) {
-    failure = fmt::format("Cannot save: {}", error.what());
-    LogError("{}", failure);
+  if (causes.empty()) {
     try {
-      _files.Remove(_saveLocation / kDraftFolder);
-    } catch (const std::exception&) {
-      // The next save clears it.
+      WriteEveryRecord(texts);
+    } catch (const std::exception& error) {
+      causes.emplace_back(error.what());
+      try {
+        _files.Remove(_saveLocation / kDraftFolder);
+      } catch (const std::exception&) {
+        // The next save clears it.
+      }
     }
   }
-  if (!failure.empty()) OnSaveFailed(failure);
+  if (!causes.empty()) {
+    for (const std::string& cause : causes) LogError("Cannot save: {}", cause);
+    return OnSaveFailed(causes);
+  }
+  // The new set stands: what is left of its move, the next save or start finishes.
+  LoggingErrors([this] {
+    _files.Sync(_saveLocation);
+    MoveReadyFilesIntoPlace();
+  });
 }
 
+// Up to the moment the save counts, the rename of the draft.
 void DataContainer::WriteEveryRecord(
     const std::vector<std::pair<std::string, std::string>>& texts) {
   _files.MakeFolder(_saveLocation);
@@ -87,8 +97,6 @@ void DataContainer::WriteEveryRecord(
   }
   _files.Sync(draft);
   _files.Rename(draft, _saveLocation / kReadyFolder);
-  _files.Sync(_saveLocation);
-  MoveReadyFilesIntoPlace();
 }
 
 void DataContainer::MoveReadyFilesIntoPlace() {

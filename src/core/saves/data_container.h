@@ -39,8 +39,9 @@ class DataContainer {
     return static_cast<T&>(Get(TypeOf<T>(), make));
   }
 
-  // Runs the hooks, then writes every loaded record, all of them or none. A failure is logged and
-  // raises OnSaveFailed; the next save writes them all again.
+  // Runs the hooks, then writes every loaded record, all of them or none. A failure before the set
+  // counts is logged and raises OnSaveFailed, and the next save writes them all again; one after
+  // that is only logged, since the next save or start finishes the move.
   void Save();
 
   void AddHook(IPreSaveHook& hook);
@@ -49,8 +50,8 @@ class DataContainer {
 
   const std::filesystem::path& SaveLocation() const { return _saveLocation; }
 
-  // The reason, once a save that did not keep everything.
-  Event<const std::string&> OnSaveFailed;
+  // Why a save kept nothing, one cause a line.
+  Event<const std::vector<std::string>&> OnSaveFailed;
 
  private:
   using Factory = std::unique_ptr<SaveableBase> (*)();

@@ -142,6 +142,52 @@ TEST_F(SaveFilesTest, WhatIsNotAFileAtARecordsNameIsSetAsideItselfAndTheRecordWr
   ExpectOutsideUntouched();
 }
 
+// A player may keep the save folder elsewhere, such as in a synced folder, and leave a link to it.
+// A link that leads to no folder is set aside, and so is one inside the folder.
+TEST_F(SaveFilesTest, ASaveFolderThatIsALinkToAFolderIsWhereTheRecordsAre) {
+  const fs::path saves = folders.data / "Saves";
+  const fs::path synced = outside / "synced/Saves";
+  {
+    DataContainer& first = Start();
+    ExtendedUserProfile(first, clock).AddItem("Coins", 7);
+    first.Save();
+  }
+  fs::create_directories(synced.parent_path());
+  fs::rename(saves, synced);
+  fs::create_symlink(synced, saves);
+  fs::remove(synced / "PuppetData.sav");
+  fs::create_symlink(outside / "file", synced / "PuppetData.sav");
+  {
+    DiskFileSystem disk;  // Which syncs the folder, as the test's files do not.
+    DataContainer linked(disk, folders, clock);
+    ExtendedUserProfile profile(linked, clock);
+    EXPECT_EQ(profile.GetItemCount("Coins"), 7);
+    profile.AddItem("Coins", 1);
+    linked.Save();
+  }
+  EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 8);
+  EXPECT_EQ(fs::read_symlink(saves), synced);
+  EXPECT_THAT(files.Read(synced / "UserInventory.sav"), HasSubstr(R"("Coins": 8.0)"));
+  EXPECT_TRUE(fs::is_symlink(synced / "PuppetData.sav.unreadable-1"));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PuppetData.sav")));
+  ExpectOutsideUntouched();
+
+  log.errors.clear();
+  const std::pair<const char*, fs::path> nowhere[] = {{"a file", outside / "file"},
+                                                      {"nothing", outside / "missing"}};
+  for (int number = 1; const auto& [name, target] : nowhere) {
+    SCOPED_TRACE(name);
+    fs::remove(saves);
+    fs::create_symlink(target, saves);
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 0);
+    EXPECT_EQ(fs::read_symlink(fmt::format("{}.unreadable-{}", saves.string(), number++)), target);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(saves)));
+    fs::remove_all(saves);
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(files.Read(synced / "UserInventory.sav"), HasSubstr(R"("Coins": 8.0)"));
+}
+
 // Whatever appears in the way during a run is set aside at the next save, which keeps everything.
 TEST_F(SaveFilesTest, NoSaveIsLostToWhatStandsInItsWay) {
   const std::pair<const char*, std::function<void()>> cases[] = {

@@ -17,10 +17,26 @@ constexpr std::uintmax_t kMaxFileSize = 8 << 20;  // Ten times a record full of 
 constexpr char kDraftFolder[] = ".draft";
 constexpr char kReadyFolder[] = ".ready";
 
+// Where the records are: a link at the save folder's name that leads to a folder is followed once,
+// here, as a player who moved the folder elsewhere means; anything else but a folder is set aside.
+std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  const fs::path saves = data / "Saves";
+  std::error_code failure;
+  if (!fs::is_symlink(fs::symlink_status(saves, failure))) return saves;
+  const fs::path target = fs::canonical(saves, failure);
+  if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory ||
+      failure == std::errc::too_many_symbolic_link_levels) {
+    return saves;  // It leads nowhere.
+  }
+  if (failure) throw Error("Cannot look at {}: {}", saves.string(), failure.message());
+  return fs::is_directory(target, failure) ? target : saves;
+}
+
 }  // namespace
 
 DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Clock& clock)
-    : _files(files), _clock(clock), _saveLocation(folders.data / "Saves") {
+    : _files(files), _clock(clock), _saveLocation(SaveFolderIn(folders.data)) {
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;

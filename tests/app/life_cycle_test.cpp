@@ -140,6 +140,17 @@ TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
   game.Get<DataContainer>().Get<RouletteData>().FreeSpinCooldown = 0;
 }
 
+// The start checks that the data folder has room for the longest name of a record.
+TEST_F(LifeCycleTest, EveryRecordsNameFitsTheRoomThatTheStartLeaves) {
+  Play();
+  game.SetFocus(false);
+  const std::vector<FileEntry> records = game.GetPlatform().files.List(game.DataFolder() / "Saves");
+  EXPECT_EQ(records.size(), 15u);
+  for (const FileEntry& record : records) {
+    EXPECT_LE(record.path.stem().string().size(), DataContainer::kLongestRecordName) << record.path;
+  }
+}
+
 TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyAndNeverGoesBack) {
   Play();
   Idle(10s);

@@ -281,8 +281,7 @@ TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
        [&] { files.Allow(weapons); }},
       {"Permission denied",
        [&] {
-         fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec,
-                         fs::perm_options::add);
+         fs::permissions(folder.Path(), fs::perms::others_all, fs::perm_options::add);
          fs::permissions(weapons, fs::perms::none);
        },
        [&] { fs::permissions(weapons, fs::perms::owner_read | fs::perms::owner_write); }, true},
@@ -345,8 +344,8 @@ TEST_F(SaveFilesTest, ARecordThatCannotBeWrittenHoldsBackTheWholeSave) {
 
 TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
   Put("PuppetData", "precious");
-  files.FailChange(1);
   DataContainer& saves = Start();
+  files.FailChange(1);
   saves.Get<PuppetData>().IncreaseDeathCount();
   EXPECT_EQ(Text("PuppetData"), "precious");
 

@@ -17,11 +17,31 @@ constexpr std::uintmax_t kMaxFileSize = 8 << 20;  // Ten times a record full of 
 constexpr char kDraftFolder[] = ".draft";
 constexpr char kReadyFolder[] = ".ready";
 
+constexpr char kSaveFolder[] = "Saves";
+
+// The longest name that the game writes in the save folder: a record's file set aside, with room
+// for thousands of them. Every other path that it writes in the data folder is shorter than that
+// name in the save folder.
+constexpr std::size_t kLongestName =
+    DataContainer::kLongestRecordName + std::string_view(".sav.unreadable-9999").size();
+
+// Creates and removes a file of a name that long in the folder, so that a path that leaves no room
+// for the game's files is refused at the start, not at every save.
+void CheckRoom(FileSystem& files, const std::filesystem::path& folder, std::size_t length) {
+  const std::filesystem::path probe = folder / fmt::format("{:-<{}}", ".longest-name", length);
+  try {
+    files.Write(probe, "");
+    files.Remove(probe);
+  } catch (const Error& error) {
+    throw Error("Cannot keep the game's files in {}: {}", folder.string(), error.what());
+  }
+}
+
 // Where the records are: a link at the save folder's name that leads to a folder is followed once,
 // here, as a player who moved the folder elsewhere means; anything else but a folder is set aside.
 std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
   namespace fs = std::filesystem;
-  const fs::path saves = data / "Saves";
+  const fs::path saves = data / kSaveFolder;
   std::error_code failure;
   if (!fs::is_symlink(fs::symlink_status(saves, failure))) return saves;
   const fs::path target = fs::canonical(saves, failure);
@@ -37,6 +57,10 @@ std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
 
 DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Clock& clock)
     : _files(files), _clock(clock), _saveLocation(SaveFolderIn(folders.data)) {
+  CheckRoom(_files, folders.data, std::string_view(kSaveFolder).size() + 1 + kLongestName);
+  if (_saveLocation != folders.data / kSaveFolder) {  // Elsewhere, through a link.
+    CheckRoom(_files, _saveLocation, kLongestName);
+  }
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;

@@ -27,9 +27,11 @@ class IPreSaveHook {
 class DataContainer {
  public:
   static constexpr std::string_view FileExtension = ".sav";
+  static constexpr std::size_t kLongestRecordName = 24;  // Characters of a record's class name.
 
-  // Finishes a save that a crash cut short, then reads every record's file. Throws, naming the
-  // file and the reason, when the machine refuses that, before any record is written.
+  // Checks that the folders have room for the longest path that the game writes, finishes a save
+  // that a crash cut short, then reads every record's file. Throws, naming the folder or the file
+  // and the reason, when the machine refuses that, before any record is written.
   DataContainer(FileSystem& files, const Folders& folders, const Clock& clock);
 
   // Loads the record at its first request. It then stays where it is for the whole run.

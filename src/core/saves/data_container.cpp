@@ -57,10 +57,10 @@ std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
 
 DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Clock& clock)
     : _files(files), _clock(clock), _saveLocation(SaveFolderIn(folders.data)) {
+  // As long as that name in the save folder, and so any path in the data folder; and the save
+  // folder itself when a link leads elsewhere.
   CheckRoom(_files, folders.data, std::string_view(kSaveFolder).size() + 1 + kLongestName);
-  if (_saveLocation != folders.data / kSaveFolder) {  // Elsewhere, through a link.
-    CheckRoom(_files, _saveLocation, kLongestName);
-  }
+  if (_saveLocation != folders.data / kSaveFolder) CheckRoom(_files, _saveLocation, kLongestName);
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;

@@ -27,7 +27,6 @@ Preferences::Preferences(FileSystem& files, const Folders& folders)
     Read();
   } catch (const DamagedFile& damage) {
     LogError("{}", damage.what());
-    _values.clear();
     _fileIsUnreadable = true;
     LoggingErrors([this] { SetAsideUnreadable(); });
   }

@@ -4,12 +4,14 @@
 #include "core/flow/scene_transition.h"
 #include "core/helpers/time_extensions.h"
 #include "core/profile/extended_user_profile.h"
+#include "core/saves/data_container.h"
 #include "core/session/mono_service.h"
 #include "core/session/session_tutorial_service.h"
 #include "core/session/time_service.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "puppet/lifecycle/puppet_services.h"
+#include "screens/roulette/roulette_data.h"
 #include "services/ads/ads_extended_service.h"
 #include "support/analytics_files.h"
 #include "support/game_test.h"
@@ -118,6 +120,36 @@ TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain
   game.SetFocus(false);
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
   EXPECT_EQ(alerts.size(), 1u);
+}
+
+// Each cause is one line, however many ": " it holds, and none hides another.
+TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
+  Play();
+  Profile().AddItem("Marbles", std::nan(""));
+  game.Get<DataContainer>().Get<RouletteData>().FreeSpinCooldown = std::nanf("");
+  game.SetFocus(false);
+  ASSERT_EQ(log.errors.size(), 2u);
+  log.errors.clear();
+  EXPECT_THAT(game.GetPlatform().device.alerts,
+              ElementsAre(HasSubstr("could not be saved.\n"
+                                    "UserInventory cannot be written: inventoryItems.items.Marbles "
+                                    "is not in range\n"
+                                    "RouletteData cannot be written: free_spin_cooldown is not in "
+                                    "range\n\n")));
+  EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
+  Profile().ResetItem("Marbles");
+  game.Get<DataContainer>().Get<RouletteData>().FreeSpinCooldown = 0;
+}
+
+// The start checks that the data folder has room for the longest name of a record.
+TEST_F(LifeCycleTest, EveryRecordsNameFitsTheRoomThatTheStartLeaves) {
+  Play();
+  game.SetFocus(false);
+  const std::vector<FileEntry> records = game.GetPlatform().files.List(game.DataFolder() / "Saves");
+  EXPECT_EQ(records.size(), 15u);
+  for (const FileEntry& record : records) {
+    EXPECT_LE(record.path.stem().string().size(), DataContainer::kLongestRecordName) << record.path;
+  }
 }
 
 // The wall clock may jump either way during play; playtime counts the time played all the same,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -253,6 +254,24 @@ TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
   EXPECT_EQ(files.Read(weapons), before);
   const Outcome next = Run("smithereens-playtest --data-dir data begin.play");
   EXPECT_EQ(next.status, 0) << next.errors;
+}
+
+// A data folder so deep that a save's draft of a record would not fit is refused at the start,
+// with one line, and one with room for every name that the game writes is not.
+TEST_F(ProgramTest, ADataFolderWithNoRoomForTheSavesIsRefusedAtTheStart) {
+  const auto playIn = [&](std::size_t length) {
+    std::string path;
+    while (length - path.size() > 200) path += std::string(199, 'd') + '/';
+    path += std::string(length - path.size(), 'd');
+    return fmt::format(
+        "mkdir -p {0} && smithereens-playtest --data-dir {0} begin.play; s=$?; rm -rf {1}; exit $s",
+        path, path.substr(0, path.find('/')));
+  };
+  files.Write(here / "begin.play", "start\nwait 1\n");
+  const std::size_t draft = std::string_view("/Saves/.draft/AdsDataContainer.sav").size();
+  ExpectRefusal(playIn(PATH_MAX - draft), "Cannot keep the game's files in ddd");
+  const Outcome fits = Run(playIn(PATH_MAX - 1 - 60));
+  EXPECT_EQ(fits.status, 0) << fits.errors;
 }
 
 // A player who starts the game from the desktop sees no standard error. Nothing else can open a

@@ -17,6 +17,17 @@
 #include "weapons/catalogue/weapon_data.h"
 
 namespace smithereens {
+
+// A record that the writer may refuse.
+struct UnwritableData : SaveableBase {
+  std::string_view SavedType() const override { return "Test.UnwritableData, Tests"; }
+  void Describe(Archive& archive) override {
+    if (fails) throw Error("no text for this");
+    archive.Member("fails", fails);
+  }
+  bool fails = false;
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,6 +142,52 @@ TEST_F(SaveFilesTest, WhatIsNotAFileAtARecordsNameIsSetAsideItselfAndTheRecordWr
   ExpectOutsideUntouched();
 }
 
+// A player may keep the save folder elsewhere, such as in a synced folder, and leave a link to it.
+// A link that leads to no folder is set aside, and so is one inside the folder.
+TEST_F(SaveFilesTest, ASaveFolderThatIsALinkToAFolderIsWhereTheRecordsAre) {
+  const fs::path saves = folders.data / "Saves";
+  const fs::path synced = outside / "synced/Saves";
+  {
+    DataContainer& first = Start();
+    ExtendedUserProfile(first, clock).AddItem("Coins", 7);
+    first.Save();
+  }
+  fs::create_directories(synced.parent_path());
+  fs::rename(saves, synced);
+  fs::create_symlink(synced, saves);
+  fs::remove(synced / "PuppetData.sav");
+  fs::create_symlink(outside / "file", synced / "PuppetData.sav");
+  {
+    DiskFileSystem disk;  // Which syncs the folder, as the test's files do not.
+    DataContainer linked(disk, folders, clock);
+    ExtendedUserProfile profile(linked, clock);
+    EXPECT_EQ(profile.GetItemCount("Coins"), 7);
+    profile.AddItem("Coins", 1);
+    linked.Save();
+  }
+  EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 8);
+  EXPECT_EQ(fs::read_symlink(saves), synced);
+  EXPECT_THAT(files.Read(synced / "UserInventory.sav"), HasSubstr(R"("Coins": 8.0)"));
+  EXPECT_TRUE(fs::is_symlink(synced / "PuppetData.sav.unreadable-1"));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("PuppetData.sav")));
+  ExpectOutsideUntouched();
+
+  log.errors.clear();
+  const std::pair<const char*, fs::path> nowhere[] = {{"a file", outside / "file"},
+                                                      {"nothing", outside / "missing"}};
+  for (int number = 1; const auto& [name, target] : nowhere) {
+    SCOPED_TRACE(name);
+    fs::remove(saves);
+    fs::create_symlink(target, saves);
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 0);
+    EXPECT_EQ(fs::read_symlink(fmt::format("{}.unreadable-{}", saves.string(), number++)), target);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(saves)));
+    fs::remove_all(saves);
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(files.Read(synced / "UserInventory.sav"), HasSubstr(R"("Coins": 8.0)"));
+}
+
 // Whatever appears in the way during a run is set aside at the next save, which keeps everything.
 TEST_F(SaveFilesTest, NoSaveIsLostToWhatStandsInItsWay) {
   const std::pair<const char*, std::function<void()>> cases[] = {
@@ -163,7 +220,7 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
   const auto playAndSave = [&](int failingChange, void (FaultyFileSystem::*fail)(int)) {
     fs::remove_all(PathOf(""));
     DataContainer& saves = Start();
-    reporting = saves.OnSaveFailed.Subscribe([&](const std::string&) { ++reports; });
+    reporting = saves.OnSaveFailed.Subscribe([&](const auto&) { ++reports; });
     ExtendedUserProfile profile(saves, clock);
     profile.AddItem("Coins", 5);
     profile.AcceptGdpr();
@@ -193,9 +250,9 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
       playAndSave(nth, fail);
       const ExtendedUserProfile restarted(Start(), clock);
       EXPECT_EQ(log.errors.size(), 1u);
-      EXPECT_EQ(reports, 1);
       const auto found = Records();
       EXPECT_TRUE(found == old || found == saved);
+      EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, it is no loss.
       EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 0 : 5);
       EXPECT_FALSE(files.Exists(PathOf(".ready")));
     }
@@ -224,8 +281,7 @@ TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
        [&] { files.Allow(weapons); }},
       {"Permission denied",
        [&] {
-         fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec,
-                         fs::perm_options::add);
+         fs::permissions(folder.Path(), fs::perms::others_all, fs::perm_options::add);
          fs::permissions(weapons, fs::perms::none);
        },
        [&] { fs::permissions(weapons, fs::perms::owner_read | fs::perms::owner_write); }, true},
@@ -251,23 +307,45 @@ TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(SaveFilesTest, AValueThatCouldNotBeReadBackLeavesTheOldFile) {
-  DataContainer& saves = Start();
-  saves.Get<RouletteData>().FreeSpinCooldown = std::nanf("");
-  const std::string before = Text("RouletteData");
-  std::vector<std::string> reasons;
-  const Subscription reporting =
-      saves.OnSaveFailed.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
-  saves.Save();
-  EXPECT_THAT(reasons, ElementsAre(HasSubstr("free_spin_cooldown")));
-  EXPECT_EQ(Text("RouletteData"), before);
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("free_spin_cooldown")));
+// A save that keeps nothing is told with every cause, and the next one writes the whole set.
+TEST_F(SaveFilesTest, ARecordThatCannotBeWrittenHoldsBackTheWholeSave) {
+  const std::pair<const char*, std::function<void(DataContainer&, bool)>> cases[] = {
+      {"free_spin_cooldown is not in range",
+       [](DataContainer& saves, bool fails) {
+         saves.Get<RouletteData>().FreeSpinCooldown = fails ? std::nanf("") : 5;
+       }},
+      {"no text for this",
+       [](DataContainer& saves, bool fails) { saves.Get<UnwritableData>().fails = fails; }}};
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    fs::remove_all(PathOf(""));
+    log.errors.clear();
+    DataContainer& saves = Start();
+    ExtendedUserProfile profile(saves, clock);
+    make(saves, false);
+    const auto before = Records();
+    std::vector<std::vector<std::string>> reports;
+    const Subscription reporting = saves.OnSaveFailed.Subscribe(
+        [&](const std::vector<std::string>& causes) { reports.push_back(causes); });
+    profile.AddItem("Coins", 5);
+    make(saves, true);
+    saves.Save();
+    ASSERT_THAT(reports, ElementsAre(ElementsAre(HasSubstr(reason))));
+    EXPECT_EQ(Records(), before);
+    EXPECT_THAT(files.List(PathOf("")), Not(Contains(testing::Field(&FileEntry::isFolder, true))));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(reason)));
+
+    make(saves, false);
+    saves.Save();
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 5);
+  }
 }
 
 TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
   Put("PuppetData", "precious");
-  files.FailChange(1);
   DataContainer& saves = Start();
+  files.FailChange(1);
   saves.Get<PuppetData>().IncreaseDeathCount();
   EXPECT_EQ(Text("PuppetData"), "precious");
 

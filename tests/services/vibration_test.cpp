@@ -27,6 +27,19 @@ TEST_F(VibrationTest, TheChoiceSilencesTheMotorAndSurvivesARestart) {
   EXPECT_THAT(game.GetPlatform().haptics.constants, IsEmpty());
 }
 
+// As a later version might leave the file.
+TEST_F(VibrationTest, APreferenceOfAnotherKindCostsNotTheChoice) {
+  Start();
+  game.Get<IVibrationController>().SetVibrationState(false);
+  game.Shutdown();
+  game.GetPlatform().files.Write(game.DataFolder() / "preferences.json",
+                                 R"({"vibration_key": 0, "theme": "dark"})");
+  game.Shutdown();  // So that the next run's platform reads that.
+  Start();
+  EXPECT_FALSE(game.Get<IVibrationController>().IsVibrationEnabled());
+  EXPECT_EQ(game.GetPlatform().preferences.GetInt("vibration_key", 1), 0);
+}
+
 TEST_F(VibrationTest, TheToggleShowsTheStateAndOnlySwitchingOnIsFelt) {
   Start();
   SceneObject& object = game.GetWorld().Instantiate([](SceneObject& root) {

@@ -17,10 +17,50 @@ constexpr std::uintmax_t kMaxFileSize = 8 << 20;  // Ten times a record full of 
 constexpr char kDraftFolder[] = ".draft";
 constexpr char kReadyFolder[] = ".ready";
 
+constexpr char kSaveFolder[] = "Saves";
+
+// The longest name that the game writes in the save folder: a record's file set aside, with room
+// for thousands of them. Every other path that it writes in the data folder is shorter than that
+// name in the save folder.
+constexpr std::size_t kLongestName =
+    DataContainer::kLongestRecordName + std::string_view(".sav.unreadable-9999").size();
+
+// Creates and removes a file of a name that long in the folder, so that a path that leaves no room
+// for the game's files is refused at the start, not at every save.
+void CheckRoom(FileSystem& files, const std::filesystem::path& folder, std::size_t length) {
+  const std::filesystem::path probe = folder / fmt::format("{:-<{}}", ".longest-name", length);
+  try {
+    files.Write(probe, "");
+    files.Remove(probe);
+  } catch (const Error& error) {
+    throw Error("Cannot keep the game's files in {}: {}", folder.string(), error.what());
+  }
+}
+
+// Where the records are: a link at the save folder's name that leads to a folder is followed once,
+// here, as a player who moved the folder elsewhere means; anything else but a folder is set aside.
+std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  const fs::path saves = data / kSaveFolder;
+  std::error_code failure;
+  if (!fs::is_symlink(fs::symlink_status(saves, failure))) return saves;
+  const fs::path target = fs::canonical(saves, failure);
+  if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory ||
+      failure == std::errc::too_many_symbolic_link_levels) {
+    return saves;  // It leads nowhere.
+  }
+  if (failure) throw Error("Cannot look at {}: {}", saves.string(), failure.message());
+  return fs::is_directory(target, failure) ? target : saves;
+}
+
 }  // namespace
 
 DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Clock& clock)
-    : _files(files), _clock(clock), _saveLocation(folders.data / "Saves") {
+    : _files(files), _clock(clock), _saveLocation(SaveFolderIn(folders.data)) {
+  // As long as that name in the save folder, and so any path in the data folder; and the save
+  // folder itself when a link leads elsewhere.
+  CheckRoom(_files, folders.data, std::string_view(kSaveFolder).size() + 1 + kLongestName);
+  if (_saveLocation != folders.data / kSaveFolder) CheckRoom(_files, _saveLocation, kLongestName);
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;
@@ -45,31 +85,41 @@ void DataContainer::Save() {
   for (IPreSaveHook* hook : std::vector(_hooks)) LoggingErrors([hook] { hook->Execute(); });
   if (_registeredSaveable.empty()) return;
 
-  // A record that cannot be written keeps its old file, and holds back no other.
+  // A record that cannot be written holds back every other, so that the set stays one save's.
   std::vector<std::pair<std::string, std::string>> texts;
-  std::string failure;
+  std::vector<std::string> causes;
   for (Entry& entry : _registeredSaveable) {
     try {
       texts.emplace_back(GetFileName(entry), entry.record->SerializeData());
     } catch (const std::exception& error) {
-      failure = fmt::format("Cannot save {}: {}", GetContainerName(entry), error.what());
-      LogError("{}", failure);
+      causes.push_back(
+          fmt::format("{} cannot be written: {}", GetContainerName(entry), error.what()));
     }
   }
-  try {
-    WriteEveryRecord(texts);
-  } catch (const std::exception& error) {
-    failure = fmt::format("Cannot save: {}", error.what());
-    LogError("{}", failure);
+  if (causes.empty()) {
     try {
-      _files.Remove(_saveLocation / kDraftFolder);
-    } catch (const std::exception&) {
-      // The next save clears it.
+      WriteEveryRecord(texts);
+    } catch (const std::exception& error) {
+      causes.emplace_back(error.what());
+      try {
+        _files.Remove(_saveLocation / kDraftFolder);
+      } catch (const std::exception&) {
+        // The next save clears it.
+      }
     }
   }
-  if (!failure.empty()) OnSaveFailed(failure);
+  if (!causes.empty()) {
+    for (const std::string& cause : causes) LogError("Cannot save: {}", cause);
+    return OnSaveFailed(causes);
+  }
+  // The new set stands: what is left of its move, the next save or start finishes.
+  LoggingErrors([this] {
+    _files.Sync(_saveLocation);
+    MoveReadyFilesIntoPlace();
+  });
 }
 
+// Up to the moment the save counts, the rename of the draft.
 void DataContainer::WriteEveryRecord(
     const std::vector<std::pair<std::string, std::string>>& texts) {
   _files.MakeFolder(_saveLocation);
@@ -87,8 +137,6 @@ void DataContainer::WriteEveryRecord(
   }
   _files.Sync(draft);
   _files.Rename(draft, _saveLocation / kReadyFolder);
-  _files.Sync(_saveLocation);
-  MoveReadyFilesIntoPlace();
 }
 
 void DataContainer::MoveReadyFilesIntoPlace() {

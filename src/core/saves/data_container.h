@@ -27,9 +27,11 @@ class IPreSaveHook {
 class DataContainer {
  public:
   static constexpr std::string_view FileExtension = ".sav";
+  static constexpr std::size_t kLongestRecordName = 24;  // Characters of a record's class name.
 
-  // Finishes a save that a crash cut short, then reads every record's file. Throws, naming the
-  // file and the reason, when the machine refuses that, before any record is written.
+  // Checks that the folders have room for the longest path that the game writes, finishes a save
+  // that a crash cut short, then reads every record's file. Throws, naming the folder or the file
+  // and the reason, when the machine refuses that, before any record is written.
   DataContainer(FileSystem& files, const Folders& folders, const Clock& clock);
 
   // Loads the record at its first request. It then stays where it is for the whole run.
@@ -39,8 +41,9 @@ class DataContainer {
     return static_cast<T&>(Get(TypeOf<T>(), make));
   }
 
-  // Runs the hooks, then writes every loaded record, all of them or none. A failure is logged and
-  // raises OnSaveFailed; the next save writes them all again.
+  // Runs the hooks, then writes every loaded record, all of them or none. A failure before the set
+  // counts is logged and raises OnSaveFailed, and the next save writes them all again; one after
+  // that is only logged, since the next save or start finishes the move.
   void Save();
 
   void AddHook(IPreSaveHook& hook);
@@ -49,8 +52,8 @@ class DataContainer {
 
   const std::filesystem::path& SaveLocation() const { return _saveLocation; }
 
-  // The reason, once a save that did not keep everything.
-  Event<const std::string&> OnSaveFailed;
+  // Why a save kept nothing, one cause a line.
+  Event<const std::vector<std::string>&> OnSaveFailed;
 
  private:
   using Factory = std::unique_ptr<SaveableBase> (*)();

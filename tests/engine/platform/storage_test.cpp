@@ -130,16 +130,61 @@ TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {
   EXPECT_EQ(Preferences(files, folders).GetInt("key"), 5);
 }
 
-TEST_F(StorageTest, UnreadablePreferencesCountAsEmpty) {
+// Each damaged text is kept under its own name, and the next change writes a new file.
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartEmpty) {
+  LogCapture log;
+  const std::filesystem::path preferences = folders.data / "preferences.json";
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "not a JSON object"},
+      {R"({"vibration_key": 0)", "not a JSON object"},
+      {"[0]", "not a JSON object"},
+      {std::string(60'000, '['), "not a JSON object"},
+      {std::string(1 << 20, ' ') + R"({"vibration_key": 0})", "larger than"}};
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(reason);
+    log.errors.clear();
+    files.Write(preferences, text);
+    Preferences damaged(files, folders);
+    EXPECT_FALSE(damaged.HasKey("vibration_key"));
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(preferences.string()), HasSubstr(reason))));
+    damaged.SetInt("vibration_key", 1);
+    EXPECT_EQ(Preferences(files, folders).GetInt("vibration_key"), 1);
+  }
+  for (int number = 0; const auto& [text, reason] : cases) {
+    EXPECT_TRUE(files.Read(fmt::format("{}.unreadable-{}", preferences.string(), ++number)) ==
+                text);
+  }
+
+  // One that cannot be moved yet is not written over.
+  files.Write(preferences, "precious");
+  files.FailChange(1);
+  Preferences unmoved(files, folders);
+  EXPECT_EQ(files.Read(preferences), "precious");
+  unmoved.SetInt("vibration_key", 0);
+  EXPECT_EQ(files.Read(preferences.string() + ".unreadable-6"), "precious");
+  EXPECT_EQ(Preferences(files, folders).GetInt("vibration_key", 1), 0);
+}
+
+TEST_F(StorageTest, APreferenceOfTheWrongKindKeepsItsDefaultAndTheOthersAreKept) {
   const LogCapture log;
   const std::filesystem::path preferences = folders.data / "preferences.json";
-  for (const char* text : {"", "{\"key\": 1", "[1]", "{\"key\": \"on\"}"}) {
-    files.Write(preferences, text);
-    EXPECT_FALSE(Preferences(files, folders).HasKey("key")) << text;
+  files.Write(preferences, R"({"volume": "loud", "vibration_key": 0, "size": 2.5, "count": 3.0,
+    "far": 1e12, "list": [1], "on": true})");
+  Preferences read(files, folders);
+  EXPECT_EQ(read.GetInt("vibration_key", 1), 0);
+  EXPECT_EQ(read.GetInt("count"), 3);
+  for (const char* key : {"volume", "size", "far", "list", "on"}) {
+    EXPECT_FALSE(read.HasKey(key)) << key;
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr(fmt::format("keeps a default: {}", key))));
   }
-  files.Write(preferences, std::string(1 << 20, ' ') + "{\"key\": 1}");
-  EXPECT_FALSE(Preferences(files, folders).HasKey("key"));
   EXPECT_TRUE(log.errors.empty());
+
+  read.SetInt("new", 1);
+  const Preferences again(files, folders);
+  EXPECT_EQ(again.GetInt("vibration_key", 1), 0);
+  EXPECT_EQ(again.GetInt("count"), 3);
+  EXPECT_EQ(again.GetInt("new"), 1);
+  EXPECT_FALSE(again.HasKey("volume"));
 }
 
 // Only the link is set aside; and a file that the machine refuses stops the game.
@@ -162,7 +207,7 @@ TEST_F(StorageTest, PreferencesSetAsideWhatIsNotAFileAndStopWhereTheMachineRefus
               ThrowsMessage<Error>(AllOf(HasSubstr(preferences.string()), HasSubstr("denied"))));
   files.Allow(preferences);
   EXPECT_EQ(Preferences(files, folders).GetInt("key"), 2);
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(preferences.string()), HasSubstr("file"))));
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 namespace smithereens {
 
 // The device's key-value store: one small file in the data folder, replaced at every change. A
-// damaged file counts as empty, and a value that cannot be written still holds for this run. A file
-// that the machine will not let it read stops it, naming the file and the reason.
+// damaged file is set aside and the store starts empty; a value that is not a whole number keeps
+// its default and the others are read. A value that cannot be written still holds for this run. A
+// file that the machine will not let it read stops it, naming the file and the reason.
 class Preferences {
  public:
   Preferences(FileSystem& files, const Folders& folders);
@@ -20,9 +21,13 @@ class Preferences {
   void SetInt(const std::string& key, int value);
 
  private:
+  void Read();
+  void SetAsideUnreadable();
+
   FileSystem& _files;
   std::filesystem::path _file;
   std::map<std::string, int> _values;
+  bool _fileIsUnreadable = false;  // And not yet set aside, so it must not be written over.
 };
 
 }  // namespace smithereens

@@ -263,7 +263,8 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
   std::future<Outcome> game =
       std::async(std::launch::async, [&] { return Run("timeout 60 smithereens --data-dir held"); });
 
-  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); })) << game.get().errors;
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+      << game.get().errors;
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, HasSubstr("another running game"));

@@ -3,6 +3,7 @@
 #include "app/composition.h"
 #include "app/program.h"
 #include "engine/base/log.h"
+#include "engine/platform/host/stop_signals.h"
 #include "engine/platform/host/window_host.h"
 #include "engine/render/assets.h"
 
@@ -29,6 +30,7 @@ int Play(const std::filesystem::path& dataFolder, std::optional<IVec2> size) {
 }
 
 int Main(int argc, char** argv) {
+  CatchStopSignals();  // Before anything that may refuse to start, with a dialog.
   std::optional<std::string> dataFolder;
   std::optional<std::string> size;
   CLI::App line("A breakable rag-doll, a finger, and a shop full of weapons.", "smithereens");

@@ -3,14 +3,16 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace smithereens {
 
-// A shell command in a process of its own, whose standard error a test reads as it comes, and
-// whose changes to a folder it counts as they are made. Each wait gives up after a minute.
+// A shell command in a process and a session of its own, whose standard error a test reads as it
+// comes, and whose changes to a folder it counts as they are made. Each wait gives up after a
+// minute without news.
 class GameProcess {
  public:
   explicit GameProcess(const std::string& command);
@@ -29,10 +31,19 @@ class GameProcess {
   bool AwaitChanges(int count);
   int Changes() const { return _changes; }
 
+  // Checks `condition` as standard error comes, and in between every 50 ms. False if the process
+  // closes its standard error first.
+  bool Await(const std::function<bool()>& condition);
+
   void Signal(int number);
 
-  // As a shell gives it: 128 and the number of a signal that ended the process.
+  // As a shell gives it: 128 and the number of a signal that ended the process. -1 if it still
+  // runs after a minute, when it is killed.
   int Wait();
+
+  // Kills what is left of the session once the process has ended, and tells how many there were:
+  // processes that it started and did not end, zombies among them.
+  int KillLeftovers();
 
   const std::string& Errors() const { return _errors; }
 
@@ -42,11 +53,13 @@ class GameProcess {
   void ReadChanges();
   void Watch(const std::filesystem::path& folder);
 
-  // Reads what comes until `done` holds, or standard error is closed, or a minute passes.
+  // Reads what comes until `done` holds, or standard error is closed, or a minute passes with
+  // nothing.
   template <class Condition>
   bool Follow(Condition done);
 
   pid_t _process = -1;
+  pid_t _session = -1;
   int _errorPipe = -1;
   int _watcher = -1;
   std::map<int, std::filesystem::path> _watched;  // By watch descriptor.

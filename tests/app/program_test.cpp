@@ -282,10 +282,108 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
   std::future<Outcome> game =
       std::async(std::launch::async, [&] { return Run("timeout 60 smithereens --data-dir held"); });
 
-  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); })) << game.get().errors;
+  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+      << game.get().errors;
   const Outcome outcome = game.get();
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, HasSubstr("another running game"));
+}
+
+// The game in a window of a virtual screen, in a session of its own, ended as a desktop session or
+// a terminal ends a program.
+class SignalTest : public ProgramTest {
+ protected:
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+  void SetUp() override {
+    ProgramTest::SetUp();
+    screen.emplace(IVec2{360, 640});
+  }
+
+  void TearDown() override {
+    for (const fs::path& saves : failing) Run(fmt::format("{} '{}'", kAllowWrites, saves.string()));
+  }
+
+  // Starts the game on a fresh data folder of that name, and waits until it has saved once.
+  std::unique_ptr<GameProcess> Start(const std::string& data) {
+    auto game = std::make_unique<GameProcess>(InFolder("exec smithereens --data-dir " + data));
+    const fs::path save = here / data / "Saves/UserInventory.sav";
+    EXPECT_TRUE(game->Await([&] { return fs::exists(save); })) << game->Errors();
+    return game;
+  }
+
+  // From now on, every save in that data folder fails as on a full disk. Root writes through
+  // permissions, so there the folder of the saves is made immutable.
+  void FailSaves(const std::string& data) {
+    const fs::path saves = here / data / "Saves";
+    const Outcome outcome = Run(fmt::format("{} '{}'", kForbidWrites, saves.string()));
+    ASSERT_EQ(outcome.status, 0) << "Cannot make the saves fail: " << outcome.errors;
+    failing.push_back(saves);
+  }
+
+  static bool DialogIsUp() { return IsWindowUp("Smithereens", WindowType::Dialog); }
+
+  // Ends the game by the signal, and checks that nothing of it is left.
+  static void End(GameProcess& game, int signal) {
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 1) << game.Errors();
+    EXPECT_EQ(game.KillLeftovers(), 0);
+  }
+
+  const char* const kForbidWrites = geteuid() == 0 ? "chattr +i" : "chmod a-w";
+  const char* const kAllowWrites = geteuid() == 0 ? "chattr -i" : "chmod u+w";
+  std::optional<VirtualScreen> screen;
+  std::vector<fs::path> failing;
+};
+
+TEST_F(SignalTest, ASignalEndsARefusalAndItsDialog) {
+  const DataFolderLock otherGame(here / "held");
+  for (const int signal : kSignals) {
+    SCOPED_TRACE(strsignal(signal));
+    GameProcess game(InFolder("exec smithereens --data-dir held"));
+    ASSERT_TRUE(game.Await(DialogIsUp)) << game.Errors();
+    End(game, signal);
+    EXPECT_THAT(game.Errors(), HasSubstr("another running game"));
+  }
+}
+
+TEST_F(SignalTest, ASignalEndsTheGameWhileAFailedSaveIsShown) {
+  for (const int signal : kSignals) {
+    SCOPED_TRACE(strsignal(signal));
+    const std::string data = fmt::format("data{}", signal);
+    const std::unique_ptr<GameProcess> game = Start(data);
+    FailSaves(data);
+    ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
+    ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
+    End(*game, signal);
+  }
+}
+
+// Nobody is left to answer a dialog then, so the failure is told in the log alone.
+TEST_F(SignalTest, ASaveThatFailsOnTheWayOutIsToldInTheLog) {
+  for (const int signal : kSignals) {
+    SCOPED_TRACE(strsignal(signal));
+    const std::string data = fmt::format("data{}", signal);
+    const std::unique_ptr<GameProcess> game = Start(data);
+    // Stopped meanwhile, so that no save of its own comes between.
+    game->Signal(SIGSTOP);
+    FailSaves(data);
+    game->Signal(SIGCONT);
+    End(*game, signal);
+    EXPECT_THAT(game->Errors(), HasSubstr("Your progress could not be saved"));
+  }
+}
+
+TEST_F(SignalTest, WithoutASignalAFailedSaveWaitsForThePlayer) {
+  const std::unique_ptr<GameProcess> game = Start("data");
+  FailSaves("data");
+  ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
+  ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
+  ASSERT_TRUE(AskWindowToClose("Smithereens", WindowType::Dialog));
+  ASSERT_TRUE(game->Await([] { return !DialogIsUp() && AskWindowToClose("Smithereens"); }));
+  EXPECT_EQ(game->Wait(), 1) << game->Errors();
+  EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("warning: Cannot show")));
+  EXPECT_EQ(game->KillLeftovers(), 0);
 }
 
 // The playtest saves at every loss of focus, and so does little else here; it kills itself at the

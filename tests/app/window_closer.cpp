@@ -1,5 +1,6 @@
 #include "app/window_closer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -8,14 +9,33 @@
 namespace smithereens {
 namespace {
 
-// The first window under `parent`, itself included, of that title.
-Window FindWindow(Display* display, Window parent, std::string_view title) {
+using Connection = std::unique_ptr<Display, int (*)(Display*)>;
+
+Connection Connect() { return {XOpenDisplay(nullptr), XCloseDisplay}; }
+
+// A window that declares no type is a normal one.
+WindowType TypeOf(Display* display, Window window) {
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* value = nullptr;
+  const bool isDialog =
+      XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0, 1,
+                         False, XA_ATOM, &type, &format, &count, &left, &value) == Success &&
+      value && count == 1 && *reinterpret_cast<Atom*>(value) == dialog;
+  if (value) XFree(value);
+  return isDialog ? WindowType::Dialog : WindowType::Normal;
+}
+
+// The first window under `parent`, itself included, of that title and type.
+Window FindWindow(Display* display, Window parent, std::string_view title, WindowType type) {
   // Of any encoding: a dialog's title is in UTF-8, which XFetchName does not read.
   XTextProperty name{};
   if (XGetWMName(display, parent, &name) && name.value) {
     const bool found = title == reinterpret_cast<const char*>(name.value);
     XFree(name.value);
-    if (found) return parent;
+    if (found && TypeOf(display, parent) == type) return parent;
   }
   Window root = 0, up = 0;
   Window* children = nullptr;
@@ -23,18 +43,21 @@ Window FindWindow(Display* display, Window parent, std::string_view title) {
   if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
   Window found = 0;
   for (unsigned int i = 0; i < count && !found; ++i) {
-    found = FindWindow(display, children[i], title);
+    found = FindWindow(display, children[i], title, type);
   }
   if (children) XFree(children);
   return found;
 }
 
+Window FindWindow(Display* display, std::string_view title, WindowType type) {
+  return display ? FindWindow(display, DefaultRootWindow(display), title, type) : 0;
+}
+
 }  // namespace
 
-bool AskWindowToClose(std::string_view title) {
-  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-  if (!display) return false;
-  const Window window = FindWindow(display.get(), DefaultRootWindow(display.get()), title);
+bool AskWindowToClose(std::string_view title, WindowType type) {
+  const Connection display = Connect();
+  const Window window = FindWindow(display.get(), title, type);
   if (!window) return false;
 
   XEvent event{};
@@ -46,6 +69,21 @@ bool AskWindowToClose(std::string_view title) {
       static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display.get(), window, False, NoEventMask, &event);
+  XSync(display.get(), False);
+  return true;
+}
+
+bool IsWindowUp(std::string_view title, WindowType type) {
+  const Connection display = Connect();
+  return FindWindow(display.get(), title, type) != 0;
+}
+
+bool FocusAndLeave(std::string_view title) {
+  const Connection display = Connect();
+  const Window window = FindWindow(display.get(), title, WindowType::Normal);
+  if (!window) return false;
+  XSetInputFocus(display.get(), window, RevertToPointerRoot, CurrentTime);
+  XSetInputFocus(display.get(), DefaultRootWindow(display.get()), RevertToPointerRoot, CurrentTime);
   XSync(display.get(), False);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/geometry/solids.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/host/headless_host.h"
+#include "engine/platform/host/stop_signals.h"
 #include "engine/platform/host/window_host.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/camera.h"
@@ -107,6 +108,7 @@ TEST_F(PictureTest, WithNoDisplayShowsTheSceneAndTheOverlayOnTop) {
 TEST_F(PictureTest, AWideWindowShowsTheSceneBetweenBarsTakesAClickAndEndsOnASignal) {
   const IVec2 wide{kSize.x + 200, kSize.y};
   const VirtualScreen screen(wide);
+  CatchStopSignals();
   WindowHost window(SelfContainedFolders(folder.Path()), wide);
   World& world = window.GetHost().GetWorld();
   Button& button = *world.Instantiate(BuildScene).FindInChildren<Button>();

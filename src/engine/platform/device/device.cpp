@@ -64,20 +64,9 @@ void SystemDevice::OpenUrl(const std::string& url) {
 }
 
 bool SystemDevice::AskPermission(const std::string& question) {
-  enum Answer { kRefuse, kAllow };
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kRefuse, "Don't allow"}, {0, kAllow, "Allow"}};
-  const SDL_MessageBoxData dialog{.flags = SDL_MESSAGEBOX_INFORMATION,
-                                  .window = nullptr,
-                                  .title = "Permission",
-                                  .message = question.c_str(),
-                                  .numbuttons = std::size(buttons),
-                                  .buttons = buttons,
-                                  .colorScheme = nullptr};
-  int answer = kRefuse;
-  if (SDL_ShowMessageBox(&dialog, &answer) == 0) return answer == kAllow;
-  LogWarning("Cannot ask for permission: {}", SDL_GetError());
-  return false;
+  const std::optional<bool> allowed = Ask("Permission", question, "Don't allow", "Allow");
+  if (!allowed) LogWarning("Cannot ask for permission: {}", SDL_GetError());
+  return allowed.value_or(false);
 }
 
 void SystemDevice::Alert(const std::string& title, const std::string& message) {

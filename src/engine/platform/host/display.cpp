@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/platform/host/stop_signals.h"
 #include "engine/render/image.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -109,9 +110,45 @@ void Display::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+// The id of the button pressed; none when ShowMessage would give false.
+std::optional<int> ShowDialog(const SDL_MessageBoxData& dialog) {
+  int button = -1;
+  if (UnlessStopped([&] { return SDL_ShowMessageBox(&dialog, &button) == 0; })) return button;
+  if (StopSignalled()) SDL_SetError("the program has been asked to end");
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool ShowMessage(const std::string& title, const std::string& message) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
-                                  SDL_GL_GetCurrentWindow()) == 0;
+  const SDL_MessageBoxButtonData ok{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+  return ShowDialog({.flags = SDL_MESSAGEBOX_ERROR,
+                     .window = SDL_GL_GetCurrentWindow(),
+                     .title = title.c_str(),
+                     .message = message.c_str(),
+                     .numbuttons = 1,
+                     .buttons = &ok,
+                     .colorScheme = nullptr})
+      .has_value();
+}
+
+std::optional<bool> Ask(const std::string& title, const std::string& question,
+                        const std::string& no, const std::string& yes) {
+  enum Answer { kNo, kYes };
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, no.c_str()}, {0, kYes, yes.c_str()}};
+  const std::optional<int> answer = ShowDialog({.flags = SDL_MESSAGEBOX_INFORMATION,
+                                                .window = nullptr,
+                                                .title = title.c_str(),
+                                                .message = question.c_str(),
+                                                .numbuttons = std::size(buttons),
+                                                .buttons = buttons,
+                                                .colorScheme = nullptr});
+  if (!answer) return std::nullopt;
+  return *answer == kYes;
 }
 
 }  // namespace smithereens

@@ -44,7 +44,15 @@ class Display {
 };
 
 // Puts the message in a dialog of the system's, over the window of the current context if there is
-// one, and waits until the player dismisses it. False at once when there is no display for it.
+// one, and waits until the player dismisses it. False at once when there is no display for it, and
+// false when a stop signal comes before or while it is up (see CatchStopSignals), since nobody is
+// left to answer it; SDL_GetError tells which.
 bool ShowMessage(const std::string& title, const std::string& message);
+
+// Puts the question in a dialog of the system's, with a button for each answer, and waits until the
+// player presses one: whether it was `yes`. Escape answers `no`. None when ShowMessage would give
+// false.
+std::optional<bool> Ask(const std::string& title, const std::string& question,
+                        const std::string& no, const std::string& yes);
 
 }  // namespace smithereens

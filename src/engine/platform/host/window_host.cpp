@@ -2,25 +2,16 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <random>
 
 #include "engine/base/log.h"
+#include "engine/platform/host/stop_signals.h"
 
 namespace smithereens {
 namespace {
 
 constexpr Color kBars = Rgb(0x150B2B);
 constexpr double kNap = 0.1;  // Seconds between looks at the events while there is no focus.
-
-volatile std::sig_atomic_t signalled = 0;
-
-void CatchSignals() {
-  signalled = 0;
-  for (const int number : {SIGTERM, SIGINT, SIGHUP})
-    std::signal(number, [](int) { signalled = 1; });
-  std::signal(SIGPIPE, SIG_IGN);  // A closed connection or log must not skip the last save.
-}
 
 }  // namespace
 
@@ -30,13 +21,12 @@ WindowHost::WindowHost(Folders folders, std::optional<IVec2> windowSize)
       _host(_platform, std::random_device()()),
       _limiter(_platform.clock, SleepFor),
       _drawing(_host.OnDraw.Subscribe([this] { Draw(); })) {
-  CatchSignals();
   FitToWindow();
 }
 
 void WindowHost::Run() {
   _limiter.Restart();
-  while (!_closed && !signalled) {
+  while (!_closed && !StopSignalled()) {
     if (_host.HasFocus()) {
       const float deltaTime = _limiter.WaitForFrame(_platform.performance.targetFrameRate);
       PumpEvents();

@@ -7,8 +7,8 @@
 
 namespace smithereens {
 
-// Runs a host in a window of the real machine. From its creation on, SIGTERM, SIGINT and SIGHUP
-// end Run as closing the window does.
+// Runs a host in a window of the real machine. Once the program catches the stop signals
+// (CatchStopSignals), one of them ends Run as closing the window does.
 class WindowHost {
  public:
   // Throws when the data folder or the window cannot be had.

@@ -157,14 +157,20 @@ TEST_F(SaveFilesTest, NoSaveIsLostToWhatStandsInItsWay) {
   ExpectOutsideUntouched();
 }
 
+// The old set is that of an earlier save, so that a lost folder or file shows.
 TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOrTheNewWhole) {
   int reports = 0;
   Subscription reporting;
+  std::map<std::string, std::string> old;
   const auto playAndSave = [&](int failingChange, void (FaultyFileSystem::*fail)(int)) {
     fs::remove_all(PathOf(""));
+    files.SyncAll();
     DataContainer& saves = Start();
-    reporting = saves.OnSaveFailed.Subscribe([&](const std::string&) { ++reports; });
     ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    saves.Save();
+    old = Records();
+    reporting = saves.OnSaveFailed.Subscribe([&](const std::string&) { ++reports; });
     profile.AddItem("Coins", 5);
     profile.AcceptGdpr();
     profile.WeaponData().Unlock(WeaponId::BFG);
@@ -175,16 +181,17 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
     files.FailChange(0);
     return files.ChangeCount() - before;
   };
-  const ExtendedUserProfile fresh(Start(), clock);
-  const auto old = Records();
   const int operations = playAndSave(0, &FaultyFileSystem::FailChange);
   const auto saved = Records();
-  ASSERT_GE(operations, 14 * 3);
+  ASSERT_GE(operations, 14 * 2);  // Each record is written, and moved into place.
   ASSERT_EQ(saved.size(), old.size());
+  ASSERT_NE(saved, old);
 
   const std::pair<const char*, void (FaultyFileSystem::*)(int)> faults[] = {
       {"a full disk", &FaultyFileSystem::FailChange},
-      {"a death", &FaultyFileSystem::FailChangesFrom}};
+      {"a death", &FaultyFileSystem::FailChangesFrom},
+      {"a power cut", &FaultyFileSystem::CutPowerAtChange},
+      {"a power cut out of order", &FaultyFileSystem::CutPowerOutOfOrderAtChange}};
   for (const auto& [fault, fail] : faults) {
     for (int nth = 1; nth <= operations; ++nth) {
       SCOPED_TRACE(fmt::format("{} at change {}", fault, nth));
@@ -196,7 +203,7 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
       EXPECT_EQ(reports, 1);
       const auto found = Records();
       EXPECT_TRUE(found == old || found == saved);
-      EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 0 : 5);
+      EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 5 : 10);
       EXPECT_FALSE(files.Exists(PathOf(".ready")));
     }
   }

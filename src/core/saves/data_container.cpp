@@ -81,13 +81,10 @@ void DataContainer::WriteEveryRecord(
   const std::filesystem::path draft = _saveLocation / kDraftFolder;
   if (_files.Exists(draft)) _files.Remove(draft);
   _files.CreateFolder(draft);
-  for (const auto& [name, text] : texts) {
-    _files.Create(draft / name, text);
-    _files.Sync(draft / name);
-  }
-  _files.Sync(draft);
+  for (const auto& [name, text] : texts) _files.Create(draft / name, text);
+  _files.SyncFolder(draft);
   _files.Rename(draft, _saveLocation / kReadyFolder);
-  _files.Sync(_saveLocation);
+  _files.SyncFolder(_saveLocation);
   MoveReadyFilesIntoPlace();
 }
 
@@ -104,7 +101,7 @@ void DataContainer::MoveReadyFilesIntoPlace() {
     _files.MakeWayForFile(record);
     _files.Rename(file.path, record);
   }
-  _files.Sync(_saveLocation);
+  _files.SyncFolder(_saveLocation);
   _files.Remove(ready);
 }
 

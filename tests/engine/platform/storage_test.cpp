@@ -6,11 +6,14 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/storage/preferences.h"
+#include "support/faulty_file_system.h"
 
 namespace smithereens {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -24,17 +27,36 @@ class StorageTest : public testing::Test {
   FaultyFileSystem files;
 };
 
-TEST_F(StorageTest, ReplaceKeepsTheOldFileWhicheverStepFails) {
-  files.Replace(file, "old bytes");
-  const int steps = files.ChangeCount();
-  for (int failing = 1; failing <= steps; ++failing) {
-    files.FailChange(failing);
-    EXPECT_THROW(files.Replace(file, "new and longer bytes"), Error);
-    EXPECT_EQ(files.Read(file), "old bytes");
-    EXPECT_THAT(files.List(folders.data), ElementsAre(Field(&FileEntry::path, file)));
+// As on a full disk, at a death or at a power cut. Nothing else is left but the draft that the next
+// Replace clears; and once Replace returns, a power cut leaves the new bytes.
+TEST_F(StorageTest, ReplaceKeepsTheOldFileOrTheNewWhicheverStepFails) {
+  const std::pair<const char*, void (FaultyFileSystem::*)(int)> faults[] = {
+      {"a full disk", &FaultyFileSystem::FailChange},
+      {"a death", &FaultyFileSystem::FailChangesFrom},
+      {"a power cut", &FaultyFileSystem::CutPowerAtChange},
+      {"a power cut out of order", &FaultyFileSystem::CutPowerOutOfOrderAtChange}};
+  const int steps = 3;
+  for (const auto& [fault, fail] : faults) {
+    for (int failing = 1; failing <= steps; ++failing) {
+      SCOPED_TRACE(fmt::format("{} at step {}", fault, failing));
+      std::filesystem::remove(file);
+      files.SyncAll();
+      files.Replace(file, "old bytes");
+      (files.*fail)(failing);
+      EXPECT_THROW(files.Replace(file, "new and longer bytes"), Error);
+      files.FailChange(0);
+      EXPECT_THAT(files.Read(file), AnyOf("old bytes", "new and longer bytes"));
+      EXPECT_THAT(files.List(folders.data),
+                  Each(Field(&FileEntry::path, AnyOf(file, file.string() + ".tmp"))));
+    }
   }
-  DiskFileSystem().Replace(file, "new");
+  const int changes = files.ChangeCount();
+  files.Replace(file, "new");
+  EXPECT_EQ(files.ChangeCount() - changes, steps);
+  files.CutPower();
   EXPECT_EQ(files.Read(file), "new");
+  DiskFileSystem().Replace(file, "newer");
+  EXPECT_EQ(files.Read(file), "newer");
 }
 
 // Each way in, through a link to a file elsewhere, a device, a loop or a pipe. What a link points
@@ -46,6 +68,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
   files.Write(outside, "outside");
   const std::pair<fs::file_type, std::function<void()>> cases[] = {
       {fs::file_type::symlink, [&] { fs::create_symlink(outside, file); }},
+      {fs::file_type::symlink, [&] { fs::create_symlink(elsewhere.Path(), file); }},
       {fs::file_type::symlink, [&] { fs::create_symlink("/dev/zero", file); }},
       {fs::file_type::symlink, [&] { fs::create_symlink(file, file); }},
       {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }}};
@@ -56,6 +79,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
     EXPECT_THROW(files.Write(file, "x"), DamagedFile);
     EXPECT_THROW(files.Append(file, "x"), DamagedFile);
     EXPECT_THROW(files.Create(file, "x"), Error);
+    EXPECT_THROW(files.CreateFolder(file), DamagedFile);
     files.Replace(file, "new");
     EXPECT_EQ(files.Read(file), "new");
     EXPECT_EQ(fs::symlink_status(fmt::format("{}.unreadable-{}", file.string(), number++)).type(),
@@ -63,6 +87,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
     fs::remove(file);
   }
   EXPECT_EQ(files.Read(outside), "outside");
+  EXPECT_EQ(files.List(elsewhere.Path()).size(), 1u);
 }
 
 TEST_F(StorageTest, ReplaceClearsTheWayOfWhatIsLeftOrInTheWay) {

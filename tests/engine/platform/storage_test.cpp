@@ -142,6 +142,39 @@ TEST_F(StorageTest, OneGameAtATimeHoldsADataFolder) {
   EXPECT_TRUE(files.Exists(data / "lock"));
 }
 
+// Nothing is made or locked through a link at the lock's name: what is there but a file is set
+// aside, and a lock file of the folder's own made.
+TEST_F(StorageTest, TheLockIsAFileInTheDataFolderWhateverIsAtItsName) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const fs::path outside = elsewhere.Path() / "outside";
+  const fs::path lock = folders.data / "lock";
+  const std::pair<fs::file_type, std::function<void()>> cases[] = {
+      {fs::file_type::symlink, [&] { fs::create_symlink(outside, lock); }},
+      {fs::file_type::symlink,
+       [&] {
+         files.Write(outside, "outside");
+         fs::create_symlink(outside, lock);
+       }},
+      {fs::file_type::symlink, [&] { fs::create_symlink(elsewhere.Path(), lock); }},
+      {fs::file_type::directory, [&] { fs::create_directories(lock / "in"); }}};
+  for (int number = 1; const auto& [type, make] : cases) {
+    SCOPED_TRACE(number);
+    make();
+    {
+      const DataFolderLock held(folders.data);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+      files.Remove(lock);
+      EXPECT_THAT([&] { DataFolderLock{folders.data}; },
+                  ThrowsMessage<Error>(HasSubstr("another running game")));
+    }
+    EXPECT_EQ(fs::symlink_status(fmt::format("{}.unreadable-{}", lock.string(), number++)).type(),
+              type);
+  }
+  EXPECT_THAT(files.List(elsewhere.Path()), ElementsAre(Field(&FileEntry::path, outside)));
+  EXPECT_EQ(files.Read(outside), "outside");
+}
+
 TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {
   const LogCapture log;
   Preferences preferences(files, folders);

@@ -18,7 +18,8 @@ std::filesystem::path UserPicturesFolder();
 
 // Creates a data folder and keeps every other running game out of it. Throws when the folder
 // cannot be written or is held already, even if its lock file has been deleted since. The lock ends
-// with the process, however that ends.
+// with the process, however that ends. A link, or anything but a file, at the lock's name is set
+// aside. The folder may be a link, or be reached through links.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);
@@ -27,9 +28,10 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
  private:
-  void Hold(const std::filesystem::path& folder, int descriptor);
+  void Hold(int descriptor);
   void Release();
 
+  std::filesystem::path _folder;
   std::vector<int> _descriptors;  // Each locked.
 };
 

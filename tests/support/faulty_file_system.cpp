@@ -92,6 +92,7 @@ void FaultyFileSystem::Create(const Path& file, std::string_view bytes) {
 
 void FaultyFileSystem::SyncFolder(const Path& folder) {
   if (NextChange(folder) != Fate::Done) Fail(folder);
+  CheckHeld();
   const std::optional<FileEntry> found = Find(folder);
   if (!found || !found->isFolder) Throw(std::errc::not_a_directory, "write", folder);
   Synced(Clean(folder));

@@ -19,6 +19,8 @@ namespace smithereens {
 // replaces the one before, and brings the power back.
 class FaultyFileSystem final : public DiskFileSystem {
  public:
+  using DiskFileSystem::DiskFileSystem;
+
   // The nth change from now on fails, counting from 1, as on a full disk; 0 fails none. A failing
   // write leaves half its bytes.
   void FailChange(int nth) { FailFrom(nth, false); }

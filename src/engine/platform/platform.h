@@ -45,7 +45,7 @@ struct Backends {
   Folders folders;
   DataFolderLock lock{folders.data};
   ClockType clock;
-  Files files;
+  Files files{lock};
   Preferences preferences{files, folders};
   Http http;
   Motor haptics;
@@ -58,7 +58,7 @@ using SystemPlatform =
     Backends<SystemClock, DiskFileSystem, CurlHttpClient, RumbleHaptics, SystemDevice>;
 
 // Touches nothing but its data folder, and lets a test set and see everything. Files is
-// DiskFileSystem, or a test's stand-in for it.
+// DiskFileSystem, or a test's stand-in built, as it is, on the lock.
 template <class Files>
 using NullPlatformOn =
     Backends<VirtualClock, Files, CannedHttpClient, RecordingHaptics, RecordingDevice>;

@@ -175,6 +175,39 @@ TEST_F(StorageTest, TheLockIsAFileInTheDataFolderWhateverIsAtItsName) {
   EXPECT_EQ(files.Read(outside), "outside");
 }
 
+// The folder that the game holds is the one that it writes, and no other put at its path. It may
+// be reached through a link.
+TEST_F(StorageTest, FilesHeldToADataFolderChangeNothingOnceItIsMovedOrReplaced) {
+  namespace fs = std::filesystem;
+  const fs::path data = folders.data / "data";
+  fs::create_directory(folders.data / "held");
+  fs::create_symlink(folders.data / "held", data);
+  const DataFolderLock held(data);
+  DiskFileSystem disk(held);
+  disk.Replace(data / "before", "x");
+  disk.CreateFolder(data / "Saves/.draft");
+  fs::rename(data, folders.data / "moved");
+  fs::create_directory(data);
+  const std::function<void()> changes[] = {
+      [&] { disk.Write(data / "file", "x"); },
+      [&] { disk.Append(data / "file", "x"); },
+      [&] { disk.Create(data / "file", "x"); },
+      [&] { disk.CreateFolder(data / "folder"); },
+      [&] { disk.Replace(data / "file", "x"); },
+      [&] { disk.Rename(folders.data / "moved/before", data / "file"); },
+      [&] { disk.Remove(folders.data / "moved/before"); },
+      [&] { disk.SyncFolder(data); }};
+  for (const auto& change : changes) {
+    EXPECT_THAT(change, ThrowsMessage<Error>(
+                            AllOf(HasSubstr(data.string()), HasSubstr("moved or replaced"))));
+  }
+  EXPECT_TRUE(fs::is_empty(data));
+  EXPECT_EQ(disk.Read(folders.data / "held/before"), "x");
+  fs::remove(data);
+  fs::rename(folders.data / "moved", data);
+  EXPECT_NO_THROW(disk.Write(data / "after", "x"));
+}
+
 TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {
   const LogCapture log;
   Preferences preferences(files, folders);

@@ -182,6 +182,7 @@ std::string DiskFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) 
 }
 
 void DiskFileSystem::CreateFolder(const Path& folder) {
+  CheckHeld();
   const Path named = folder.has_filename() ? folder : folder.parent_path();
   if (mkdir(named.c_str(), 0777) == 0) {
     // The parent may be a link, as the data folder may be, but "." in it is none.
@@ -201,18 +202,21 @@ void DiskFileSystem::CreateFolder(const Path& folder) {
 }
 
 void DiskFileSystem::Write(const Path& file, std::string_view bytes) {
+  CheckHeld();
   OpenFile written(file, O_WRONLY | O_CREAT | O_TRUNC, "write");
   written.WriteAll(bytes);
   written.Close();
 }
 
 void DiskFileSystem::Append(const Path& file, std::string_view bytes) {
+  CheckHeld();
   OpenFile written(file, O_WRONLY | O_CREAT | O_APPEND, "write");
   written.WriteAll(bytes);
   written.Close();
 }
 
 void DiskFileSystem::Create(const Path& file, std::string_view bytes) {
+  CheckHeld();
   OpenFile created(file, O_WRONLY | O_CREAT | O_EXCL, "create");
   created.WriteAll(bytes);
   created.Sync();
@@ -220,19 +224,29 @@ void DiskFileSystem::Create(const Path& file, std::string_view bytes) {
 }
 
 void DiskFileSystem::SyncFolder(const Path& folder) {
+  CheckHeld();
   OpenFile(folder, O_RDONLY | O_DIRECTORY, "write").Sync();
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to) {
+  CheckHeld();
   std::error_code failure;
   fs::rename(from, to, failure);
   Check(failure, fmt::format("rename {} to", from.string()), to);
 }
 
 void DiskFileSystem::Remove(const Path& path) {
+  CheckHeld();
   std::error_code failure;
   fs::remove_all(path, failure);
   Check(failure, "remove", path);
+}
+
+void DiskFileSystem::CheckHeld() const {
+  if (_held && !_held->IsAtItsPath()) {
+    throw Error("Cannot write to the data folder {}: it was moved or replaced while the game ran",
+                _held->Folder().string());
+  }
 }
 
 }  // namespace smithereens

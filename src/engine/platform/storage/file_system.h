@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/platform/storage/folders.h"
 
 namespace smithereens {
 
@@ -88,9 +89,14 @@ class FileSystem {
   virtual std::string ReadBounded(const Path& file, std::uintmax_t limit) = 0;
 };
 
-// The real files.
+// The real files. Held to a data folder, it changes nothing once the folder at that folder's path
+// is no longer the one held, so that a game whose folder was moved or replaced while it ran does
+// not mix its files into another's.
 class DiskFileSystem : public FileSystem {
  public:
+  DiskFileSystem() = default;
+  explicit DiskFileSystem(const DataFolderLock& held) : _held(&held) {}
+
   std::optional<FileEntry> Find(const Path& path) override;
   std::vector<FileEntry> List(const Path& folder) override;
   void CreateFolder(const Path& folder) override;
@@ -103,6 +109,12 @@ class DiskFileSystem : public FileSystem {
 
  protected:
   std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
+
+  // Throws unless the folder held, if any, is still at its path.
+  void CheckHeld() const;
+
+ private:
+  const DataFolderLock* _held = nullptr;
 };
 
 }  // namespace smithereens

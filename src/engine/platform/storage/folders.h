@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -27,12 +28,19 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+  const std::filesystem::path& Folder() const { return _folder; }
+
+  // Whether the folder at its path is still the one held, and not one moved or put there since.
+  bool IsAtItsPath() const;
+
  private:
   void Hold(int descriptor);
   void Release();
 
   std::filesystem::path _folder;
-  std::vector<int> _descriptors;  // Each locked.
+  std::vector<int> _descriptors;  // Each locked; the folder's first.
+  std::uint64_t _device = 0;      // The held folder's.
+  std::uint64_t _inode = 0;
 };
 
 // A fresh, empty folder that goes, with all that is in it, when this does.

@@ -13,10 +13,10 @@
 namespace smithereens {
 
 // The real files for a test or a script: it counts the operations that change something and fails
-// them on request. It never waits for the disk, and keeps instead what a power cut
-// would take: bytes written and not synced, and names made, moved or removed in a folder that was
-// not synced since. A move counts as made in the folder that it moves to. Each request to fail
-// replaces the one before, and brings the power back.
+// them on request. It never waits for the disk, and keeps instead what a power cut would take:
+// bytes written and not synced, and names made, moved or removed in a folder that was not synced
+// since. A move counts as made in the folder that it moves to. Each request to fail replaces the
+// one before, and brings the power back.
 class FaultyFileSystem final : public DiskFileSystem {
  public:
   using DiskFileSystem::DiskFileSystem;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/platform/storage/folders.h"
 
 namespace smithereens {
 namespace {

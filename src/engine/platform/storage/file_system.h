@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "engine/base/error.h"
-#include "engine/platform/storage/folders.h"
 
 namespace smithereens {
+
+class DataFolderLock;
 
 // What is at a path, seen as itself: a link is neither a file nor a folder, whatever it points to.
 struct FileEntry {

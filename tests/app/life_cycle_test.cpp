@@ -122,6 +122,35 @@ TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain
   EXPECT_EQ(alerts.size(), 1u);
 }
 
+// As when the player renames the data folder while the game runs, and the next game makes a new
+// one. Its saves, preferences and events stay out of the new folder.
+TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSaysSoOnce) {
+  namespace fs = std::filesystem;
+  Play();
+  const fs::path data = game.DataFolder();
+  const fs::path moved = data.string() + ".moved";
+  fs::rename(data, moved);
+  fs::create_directory(data);
+  Profile().AddItem("Marbles", 1);
+  game.GetPlatform().preferences.SetInt("vibration_key", 0);
+  for (int save = 0; save < 2; ++save) {
+    game.SetFocus(false);
+    game.SetFocus(true);
+  }
+  game.Wait(10);
+  EXPECT_THAT(game.GetPlatform().device.alerts,
+              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("moved or replaced"))));
+  EXPECT_TRUE(fs::is_empty(data));
+  game.Shutdown();
+  // But for the lock of the platform that the next launch would have.
+  EXPECT_THAT(game.GetPlatform().files.List(data),
+              ElementsAre(testing::Field(&FileEntry::path, data / "lock")));
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr(data.string() + ": it was moved or replaced")));
+  EXPECT_GE(log.errors.size(), 3u);  // Two saves and the last, and the preferences.
+  log.errors.clear();
+  fs::remove_all(moved);
+}
+
 // Each cause is one line, however many ": " it holds, and none hides another.
 TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
   Play();

@@ -214,14 +214,20 @@ TEST_F(SaveFilesTest, NoSaveIsLostToWhatStandsInItsWay) {
   ExpectOutsideUntouched();
 }
 
+// The old set is that of an earlier save, so that a lost folder or file shows.
 TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOrTheNewWhole) {
   int reports = 0;
   Subscription reporting;
+  std::map<std::string, std::string> old;
   const auto playAndSave = [&](int failingChange, void (FaultyFileSystem::*fail)(int)) {
     fs::remove_all(PathOf(""));
+    files.SyncAll();
     DataContainer& saves = Start();
-    reporting = saves.OnSaveFailed.Subscribe([&](const auto&) { ++reports; });
     ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    saves.Save();
+    old = Records();
+    reporting = saves.OnSaveFailed.Subscribe([&](const auto&) { ++reports; });
     profile.AddItem("Coins", 5);
     profile.AcceptGdpr();
     profile.WeaponData().Unlock(WeaponId::BFG);
@@ -232,17 +238,24 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
     files.FailChange(0);
     return files.ChangeCount() - before;
   };
-  const ExtendedUserProfile fresh(Start(), clock);
-  const auto old = Records();
   const int operations = playAndSave(0, &FaultyFileSystem::FailChange);
   const auto saved = Records();
-  ASSERT_GE(operations, 14 * 3);
+  ASSERT_GE(operations, 14 * 2);  // Each record is written, and moved into place.
   ASSERT_EQ(saved.size(), old.size());
+  ASSERT_NE(saved, old);
 
-  const std::pair<const char*, void (FaultyFileSystem::*)(int)> faults[] = {
-      {"a full disk", &FaultyFileSystem::FailChange},
-      {"a death", &FaultyFileSystem::FailChangesFrom}};
-  for (const auto& [fault, fail] : faults) {
+  // After a power cut nobody is left to tell, and the set that the game saw stand may be lost.
+  struct Fault {
+    const char* name;
+    void (FaultyFileSystem::*fail)(int);
+    bool told;
+  };
+  const Fault faults[] = {
+      {"a full disk", &FaultyFileSystem::FailChange, true},
+      {"a death", &FaultyFileSystem::FailChangesFrom, true},
+      {"a power cut", &FaultyFileSystem::CutPowerAtChange, false},
+      {"a power cut out of order", &FaultyFileSystem::CutPowerOutOfOrderAtChange, false}};
+  for (const auto& [fault, fail, told] : faults) {
     for (int nth = 1; nth <= operations; ++nth) {
       SCOPED_TRACE(fmt::format("{} at change {}", fault, nth));
       log.errors.clear();
@@ -252,8 +265,8 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
       EXPECT_EQ(log.errors.size(), 1u);
       const auto found = Records();
       EXPECT_TRUE(found == old || found == saved);
-      EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, it is no loss.
-      EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 0 : 5);
+      if (told) EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, no loss.
+      EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 5 : 10);
       EXPECT_FALSE(files.Exists(PathOf(".ready")));
     }
   }

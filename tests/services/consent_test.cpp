@@ -27,7 +27,7 @@ TEST_F(ConsentTest, AFirstStartWaitsForAcceptanceAndASecondDoesNotAsk) {
   EXPECT_FALSE(IsLoaded() || game.Get<IAdsService>().IsRewardedReady());
   EXPECT_THAT(ReadEvents("attribution.jsonl"), IsEmpty());
 
-  const NullPlatform& platform = game.GetPlatform();
+  const PlaytestPlatform& platform = game.GetPlatform();
   EXPECT_THAT(platform.device.openedUrls, ElementsAre("legal/terms.html", "legal/privacy.html"));
   for (const std::string& document : platform.device.openedUrls) {
     EXPECT_TRUE(std::filesystem::exists(platform.folders.assets / document));

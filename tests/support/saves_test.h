@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/storage/file_system.h"
 #include "engine/platform/storage/folders.h"
+#include "support/faulty_file_system.h"
 
 namespace smithereens {
 

@@ -35,6 +35,7 @@ void HeadlessGame::Launch() {
 void HeadlessGame::Shutdown() {
   const VirtualClock clock = GetPlatform().clock;
   _headless.reset();
+  _platform.reset();
   OpenHost();
   GetPlatform().clock = clock;
 }
@@ -123,7 +124,8 @@ Vec2 HeadlessGame::PointOf(Vec2 place) {
 int HeadlessGame::ErrorCount() const { return LoggedErrorCount() - _earlierErrors; }
 
 void HeadlessGame::OpenHost() {
-  _headless = std::make_unique<HeadlessHost>(DataFolder(), _options.size, _options.seed);
+  _platform = std::make_unique<PlaytestPlatform>(SelfContainedFolders(DataFolder()));
+  _headless = std::make_unique<HeadlessHost>(*_platform, _options.size, _options.seed);
   if (_options.killAtChange > 0) GetPlatform().files.DieAtChange(_options.killAtChange);
 }
 

@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "engine/platform/host/headless_host.h"
+#include "support/faulty_file_system.h"
 
 namespace smithereens {
+
+// The null platform on files that a test or a kill can make fail.
+using PlaytestPlatform = NullPlatformOn<FaultyFileSystem>;
 
 struct GameOptions {
   std::filesystem::path dataFolder;  // A fresh temporary one if empty.
@@ -78,7 +82,7 @@ class HeadlessGame {
   }
 
   HeadlessHost& Headless() { return *_headless; }
-  NullPlatform& GetPlatform() { return _headless->GetPlatform(); }
+  PlaytestPlatform& GetPlatform() { return *_platform; }
   Host& GetHost() { return _headless->GetHost(); }
   World& GetWorld() { return GetHost().GetWorld(); }
   SceneDirector& Director() { return GetHost().Director(); }
@@ -102,6 +106,7 @@ class HeadlessGame {
 
   GameOptions _options;
   std::optional<TemporaryFolder> _temporaryFolder;
+  std::unique_ptr<PlaytestPlatform> _platform;
   std::unique_ptr<HeadlessHost> _headless;
   int _earlierErrors;
   Vec2 _finger;

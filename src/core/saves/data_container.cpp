@@ -114,7 +114,7 @@ void DataContainer::Save() {
   }
   // The new set stands: what is left of its move, the next save or start finishes.
   LoggingErrors([this] {
-    _files.Sync(_saveLocation);
+    _files.SyncFolder(_saveLocation);
     MoveReadyFilesIntoPlace();
   });
 }
@@ -131,11 +131,8 @@ void DataContainer::WriteEveryRecord(
   const std::filesystem::path draft = _saveLocation / kDraftFolder;
   if (_files.Exists(draft)) _files.Remove(draft);
   _files.CreateFolder(draft);
-  for (const auto& [name, text] : texts) {
-    _files.Create(draft / name, text);
-    _files.Sync(draft / name);
-  }
-  _files.Sync(draft);
+  for (const auto& [name, text] : texts) _files.Create(draft / name, text);
+  _files.SyncFolder(draft);
   _files.Rename(draft, _saveLocation / kReadyFolder);
 }
 
@@ -152,7 +149,7 @@ void DataContainer::MoveReadyFilesIntoPlace() {
     _files.MakeWayForFile(record);
     _files.Rename(file.path, record);
   }
-  _files.Sync(_saveLocation);
+  _files.SyncFolder(_saveLocation);
   _files.Remove(ready);
 }
 

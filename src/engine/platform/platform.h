@@ -45,7 +45,7 @@ struct Backends {
   Folders folders;
   DataFolderLock lock{folders.data};
   ClockType clock;
-  Files files;
+  Files files{lock};
   Preferences preferences{files, folders};
   Http http;
   Motor haptics;
@@ -57,9 +57,12 @@ struct Backends {
 using SystemPlatform =
     Backends<SystemClock, DiskFileSystem, CurlHttpClient, RumbleHaptics, SystemDevice>;
 
-// Touches nothing but its data folder, and lets a test set and see everything.
-using NullPlatform =
-    Backends<VirtualClock, FaultyFileSystem, CannedHttpClient, RecordingHaptics, RecordingDevice>;
+// Touches nothing but its data folder, and lets a test set and see everything. Files is
+// DiskFileSystem, or a test's stand-in built, as it is, on the lock.
+template <class Files>
+using NullPlatformOn =
+    Backends<VirtualClock, Files, CannedHttpClient, RecordingHaptics, RecordingDevice>;
+using NullPlatform = NullPlatformOn<DiskFileSystem>;
 
 // The folders of a NullPlatform: the Pictures folder is "Pictures" inside the data folder.
 Folders SelfContainedFolders(const std::filesystem::path& data);

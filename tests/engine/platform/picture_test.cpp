@@ -87,7 +87,8 @@ class PictureTest : public testing::Test {
 };
 
 TEST_F(PictureTest, WithNoDisplayShowsTheSceneAndTheOverlayOnTop) {
-  HeadlessHost headless(folder.Path(), kSize, 1);
+  NullPlatform platform{SelfContainedFolders(folder.Path())};
+  HeadlessHost headless(platform, kSize, 1);
   Host& host = headless.GetHost();
   host.GetWorld().Instantiate(BuildScene);
   headless.Step();

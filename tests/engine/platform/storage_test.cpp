@@ -6,11 +6,14 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/storage/preferences.h"
+#include "support/faulty_file_system.h"
 
 namespace smithereens {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -24,17 +27,36 @@ class StorageTest : public testing::Test {
   FaultyFileSystem files;
 };
 
-TEST_F(StorageTest, ReplaceKeepsTheOldFileWhicheverStepFails) {
-  files.Replace(file, "old bytes");
-  const int steps = files.ChangeCount();
-  for (int failing = 1; failing <= steps; ++failing) {
-    files.FailChange(failing);
-    EXPECT_THROW(files.Replace(file, "new and longer bytes"), Error);
-    EXPECT_EQ(files.Read(file), "old bytes");
-    EXPECT_THAT(files.List(folders.data), ElementsAre(Field(&FileEntry::path, file)));
+// As on a full disk, at a death or at a power cut. Nothing else is left but the draft that the next
+// Replace clears; and once Replace returns, a power cut leaves the new bytes.
+TEST_F(StorageTest, ReplaceKeepsTheOldFileOrTheNewWhicheverStepFails) {
+  const std::pair<const char*, void (FaultyFileSystem::*)(int)> faults[] = {
+      {"a full disk", &FaultyFileSystem::FailChange},
+      {"a death", &FaultyFileSystem::FailChangesFrom},
+      {"a power cut", &FaultyFileSystem::CutPowerAtChange},
+      {"a power cut out of order", &FaultyFileSystem::CutPowerOutOfOrderAtChange}};
+  const int steps = 3;
+  for (const auto& [fault, fail] : faults) {
+    for (int failing = 1; failing <= steps; ++failing) {
+      SCOPED_TRACE(fmt::format("{} at step {}", fault, failing));
+      std::filesystem::remove(file);
+      files.SyncAll();
+      files.Replace(file, "old bytes");
+      (files.*fail)(failing);
+      EXPECT_THROW(files.Replace(file, "new and longer bytes"), Error);
+      files.FailChange(0);
+      EXPECT_THAT(files.Read(file), AnyOf("old bytes", "new and longer bytes"));
+      EXPECT_THAT(files.List(folders.data),
+                  Each(Field(&FileEntry::path, AnyOf(file, file.string() + ".tmp"))));
+    }
   }
-  DiskFileSystem().Replace(file, "new");
+  const int changes = files.ChangeCount();
+  files.Replace(file, "new");
+  EXPECT_EQ(files.ChangeCount() - changes, steps);
+  files.CutPower();
   EXPECT_EQ(files.Read(file), "new");
+  DiskFileSystem().Replace(file, "newer");
+  EXPECT_EQ(files.Read(file), "newer");
 }
 
 // Each way in, through a link to a file elsewhere, a device, a loop or a pipe. What a link points
@@ -46,6 +68,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
   files.Write(outside, "outside");
   const std::pair<fs::file_type, std::function<void()>> cases[] = {
       {fs::file_type::symlink, [&] { fs::create_symlink(outside, file); }},
+      {fs::file_type::symlink, [&] { fs::create_symlink(elsewhere.Path(), file); }},
       {fs::file_type::symlink, [&] { fs::create_symlink("/dev/zero", file); }},
       {fs::file_type::symlink, [&] { fs::create_symlink(file, file); }},
       {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }}};
@@ -56,6 +79,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
     EXPECT_THROW(files.Write(file, "x"), DamagedFile);
     EXPECT_THROW(files.Append(file, "x"), DamagedFile);
     EXPECT_THROW(files.Create(file, "x"), Error);
+    EXPECT_THROW(files.CreateFolder(file), DamagedFile);
     files.Replace(file, "new");
     EXPECT_EQ(files.Read(file), "new");
     EXPECT_EQ(fs::symlink_status(fmt::format("{}.unreadable-{}", file.string(), number++)).type(),
@@ -63,6 +87,7 @@ TEST_F(StorageTest, NoOperationGoesThroughWhatIsNotAFile) {
     fs::remove(file);
   }
   EXPECT_EQ(files.Read(outside), "outside");
+  EXPECT_EQ(files.List(elsewhere.Path()).size(), 1u);
 }
 
 TEST_F(StorageTest, ReplaceClearsTheWayOfWhatIsLeftOrInTheWay) {
@@ -115,6 +140,72 @@ TEST_F(StorageTest, OneGameAtATimeHoldsADataFolder) {
   first.reset();
   EXPECT_NO_THROW(DataFolderLock{data});
   EXPECT_TRUE(files.Exists(data / "lock"));
+}
+
+// Nothing is made or locked through a link at the lock's name: what is there but a file is set
+// aside, and a lock file of the folder's own made.
+TEST_F(StorageTest, TheLockIsAFileInTheDataFolderWhateverIsAtItsName) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const fs::path outside = elsewhere.Path() / "outside";
+  const fs::path lock = folders.data / "lock";
+  const std::pair<fs::file_type, std::function<void()>> cases[] = {
+      {fs::file_type::symlink, [&] { fs::create_symlink(outside, lock); }},
+      {fs::file_type::symlink,
+       [&] {
+         files.Write(outside, "outside");
+         fs::create_symlink(outside, lock);
+       }},
+      {fs::file_type::symlink, [&] { fs::create_symlink(elsewhere.Path(), lock); }},
+      {fs::file_type::directory, [&] { fs::create_directories(lock / "in"); }}};
+  for (int number = 1; const auto& [type, make] : cases) {
+    SCOPED_TRACE(number);
+    make();
+    {
+      const DataFolderLock held(folders.data);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+      files.Remove(lock);
+      EXPECT_THAT([&] { DataFolderLock{folders.data}; },
+                  ThrowsMessage<Error>(HasSubstr("another running game")));
+    }
+    EXPECT_EQ(fs::symlink_status(fmt::format("{}.unreadable-{}", lock.string(), number++)).type(),
+              type);
+  }
+  EXPECT_THAT(files.List(elsewhere.Path()), ElementsAre(Field(&FileEntry::path, outside)));
+  EXPECT_EQ(files.Read(outside), "outside");
+}
+
+// The folder that the game holds is the one that it writes, and no other put at its path. It may
+// be reached through a link.
+TEST_F(StorageTest, FilesHeldToADataFolderChangeNothingOnceItIsMovedOrReplaced) {
+  namespace fs = std::filesystem;
+  const fs::path data = folders.data / "data";
+  fs::create_directory(folders.data / "held");
+  fs::create_symlink(folders.data / "held", data);
+  const DataFolderLock held(data);
+  DiskFileSystem disk(held);
+  disk.Replace(data / "before", "x");
+  disk.CreateFolder(data / "Saves/.draft");
+  fs::rename(data, folders.data / "moved");
+  fs::create_directory(data);
+  const std::function<void()> changes[] = {
+      [&] { disk.Write(data / "file", "x"); },
+      [&] { disk.Append(data / "file", "x"); },
+      [&] { disk.Create(data / "file", "x"); },
+      [&] { disk.CreateFolder(data / "folder"); },
+      [&] { disk.Replace(data / "file", "x"); },
+      [&] { disk.Rename(folders.data / "moved/before", data / "file"); },
+      [&] { disk.Remove(folders.data / "moved/before"); },
+      [&] { disk.SyncFolder(data); }};
+  for (const auto& change : changes) {
+    EXPECT_THAT(change, ThrowsMessage<Error>(
+                            AllOf(HasSubstr(data.string()), HasSubstr("moved or replaced"))));
+  }
+  EXPECT_TRUE(fs::is_empty(data));
+  EXPECT_EQ(disk.Read(folders.data / "held/before"), "x");
+  fs::remove(data);
+  fs::rename(folders.data / "moved", data);
+  EXPECT_NO_THROW(disk.Write(data / "after", "x"));
 }
 
 TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {

@@ -14,15 +14,15 @@ struct HeadlessHost::Screen {
   HostView view;
 };
 
-HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder, IVec2 size, std::uint64_t seed)
-    : _platform(SelfContainedFolders(dataFolder)), _host(_platform, seed) {
+HeadlessHost::HeadlessHost(Platform platform, VirtualClock& clock, IVec2 size, std::uint64_t seed)
+    : _clock(clock), _host(platform, seed) {
   _host.SetScreenSize(Viewport::Within(size).size);
 }
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Step() {
-  _platform.clock.Advance(1.0 / 60);
+  _clock.Advance(1.0 / 60);
   _host.Frame(kFrameTime);
 }
 

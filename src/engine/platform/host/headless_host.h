@@ -7,14 +7,15 @@ namespace smithereens {
 
 class HostView;
 
-// Runs a host on the null platform and its virtual clock. It needs no display, and draws only
-// when asked.
+// Runs a host on a null platform, which outlives it, and that platform's virtual clock. It needs
+// no display, and draws only when asked.
 class HeadlessHost {
  public:
-  HeadlessHost(const std::filesystem::path& dataFolder, IVec2 size, std::uint64_t seed);
+  template <class Files>
+  HeadlessHost(NullPlatformOn<Files>& platform, IVec2 size, std::uint64_t seed)
+      : HeadlessHost(platform, platform.clock, size, seed) {}
   ~HeadlessHost();
 
-  NullPlatform& GetPlatform() { return _platform; }
   Host& GetHost() { return _host; }
 
   // One sixtieth of a second passes, with focus or without.
@@ -27,7 +28,9 @@ class HeadlessHost {
  private:
   struct Screen;
 
-  NullPlatform _platform;
+  HeadlessHost(Platform platform, VirtualClock& clock, IVec2 size, std::uint64_t seed);
+
+  VirtualClock& _clock;
   Host _host;
   std::unique_ptr<Screen> _screen;
 };

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/platform/storage/folders.h"
 
 namespace smithereens {
 namespace {
@@ -44,7 +45,9 @@ class OpenFile {
             Checked(open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666))) {
     Checked(fstat(_descriptor, &_status));
   }
-  ~OpenFile() { close(_descriptor); }
+  ~OpenFile() {
+    if (_descriptor >= 0) close(_descriptor);
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
@@ -74,6 +77,9 @@ class OpenFile {
   }
 
   void Sync() const { Checked(fsync(_descriptor)); }
+
+  // Some disks, such as a network's, tell of a failed write only here.
+  void Close() { Checked(close(std::exchange(_descriptor, -1))); }
 
  private:
   template <class Result>
@@ -118,8 +124,8 @@ void FileSystem::Replace(const Path& file, std::string_view bytes) {
   MakeWayForFile(file);
   try {
     Create(draft, bytes);
-    Sync(draft);
     Rename(draft, file);
+    SyncFolder(file.parent_path() / ".");  // The folder may be a link, as the data folder may be.
   } catch (const Error&) {
     try {
       Remove(draft);
@@ -177,105 +183,71 @@ std::string DiskFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) 
 }
 
 void DiskFileSystem::CreateFolder(const Path& folder) {
-  std::error_code failure;
-  fs::create_directories(folder, failure);
-  Check(failure, "create the folder", folder);
+  CheckHeld();
+  const Path named = folder.has_filename() ? folder : folder.parent_path();
+  if (mkdir(named.c_str(), 0777) == 0) {
+    // The parent may be a link, as the data folder may be, but "." in it is none.
+    return SyncFolder(named.parent_path() / ".");
+  }
+  const std::error_code failure(errno, std::generic_category());
+  if (failure == std::errc::no_such_file_or_directory && named.parent_path() != named &&
+      named.has_relative_path()) {
+    CreateFolder(named.parent_path());
+    return DiskFileSystem::CreateFolder(named);
+  }
+  if (failure != std::errc::file_exists) Throw(failure, "create the folder", named);
+  const std::optional<FileEntry> found = Find(named);
+  if (!found || !found->isFolder) {
+    throw DamagedFile("Cannot create the folder {}: something else is at its name", named.string());
+  }
 }
 
 void DiskFileSystem::Write(const Path& file, std::string_view bytes) {
-  OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, "write").WriteAll(bytes);
+  CheckHeld();
+  OpenFile written(file, O_WRONLY | O_CREAT | O_TRUNC, "write");
+  written.WriteAll(bytes);
+  written.Close();
 }
 
 void DiskFileSystem::Append(const Path& file, std::string_view bytes) {
-  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, "write").WriteAll(bytes);
+  CheckHeld();
+  OpenFile written(file, O_WRONLY | O_CREAT | O_APPEND, "write");
+  written.WriteAll(bytes);
+  written.Close();
 }
 
 void DiskFileSystem::Create(const Path& file, std::string_view bytes) {
-  OpenFile(file, O_WRONLY | O_CREAT | O_EXCL, "create").WriteAll(bytes);
+  CheckHeld();
+  OpenFile created(file, O_WRONLY | O_CREAT | O_EXCL, "create");
+  created.WriteAll(bytes);
+  created.Sync();
+  created.Close();
 }
 
-void DiskFileSystem::Sync(const Path& path) { OpenFile(path, O_RDONLY, "write").Sync(); }
+void DiskFileSystem::SyncFolder(const Path& folder) {
+  CheckHeld();
+  OpenFile(folder, O_RDONLY | O_DIRECTORY, "write").Sync();
+}
 
 void DiskFileSystem::Rename(const Path& from, const Path& to) {
+  CheckHeld();
   std::error_code failure;
   fs::rename(from, to, failure);
   Check(failure, fmt::format("rename {} to", from.string()), to);
 }
 
 void DiskFileSystem::Remove(const Path& path) {
+  CheckHeld();
   std::error_code failure;
   fs::remove_all(path, failure);
   Check(failure, "remove", path);
 }
 
-void FaultyFileSystem::CreateFolder(const Path& folder) {
-  if (NextChange(folder) != Fate::Done) Fail(folder);
-  DiskFileSystem::CreateFolder(folder);
-}
-
-void FaultyFileSystem::Write(const Path& file, std::string_view bytes) {
-  const Fate fate = NextChange(file);
-  if (fate != Fate::None) DiskFileSystem::Write(file, PartOf(bytes, fate));
-  if (fate != Fate::Done) Fail(file);
-}
-
-void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
-  const Fate fate = NextChange(file);
-  if (fate != Fate::None) DiskFileSystem::Append(file, PartOf(bytes, fate));
-  if (fate != Fate::Done) Fail(file);
-}
-
-void FaultyFileSystem::Create(const Path& file, std::string_view bytes) {
-  const Fate fate = NextChange(file);
-  if (fate != Fate::None) DiskFileSystem::Create(file, PartOf(bytes, fate));
-  if (fate != Fate::Done) Fail(file);
-}
-
-void FaultyFileSystem::Sync(const Path& path) {
-  if (NextChange(path) != Fate::Done) Fail(path);
-}
-
-void FaultyFileSystem::Rename(const Path& from, const Path& to) {
-  CheckAllowed(from, "write");
-  if (NextChange(to) != Fate::Done) Fail(to);
-  DiskFileSystem::Rename(from, to);
-}
-
-void FaultyFileSystem::Remove(const Path& path) {
-  if (NextChange(path) != Fate::Done) Fail(path);
-  DiskFileSystem::Remove(path);
-}
-
-std::string FaultyFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) {
-  CheckAllowed(file, "read");
-  return DiskFileSystem::ReadBounded(file, limit);
-}
-
-void FaultyFileSystem::FailFrom(int nth, bool lasting) {
-  _failingChange = nth > 0 ? _changes + nth : 0;
-  _lasting = lasting;
-}
-
-FaultyFileSystem::Fate FaultyFileSystem::NextChange(const Path& path) {
-  CheckAllowed(path, "write");
-  ++_changes;
-  if (_failingChange == 0 || _changes < _failingChange) return Fate::Done;
-  if (_changes == _failingChange) return Fate::Half;
-  return _lasting ? Fate::None : Fate::Done;
-}
-
-void FaultyFileSystem::CheckAllowed(const Path& path, std::string_view verb) const {
-  const auto refused = _refused.find(path);
-  if (refused != _refused.end()) Throw(std::make_error_code(refused->second), verb, path);
-}
-
-std::string_view FaultyFileSystem::PartOf(std::string_view bytes, Fate fate) const {
-  return fate == Fate::Half ? bytes.substr(0, bytes.size() / 2) : bytes;
-}
-
-void FaultyFileSystem::Fail(const Path& path) const {
-  if (_dies) raise(SIGKILL);
-  Throw(std::make_error_code(std::errc::no_space_on_device), "write", path);
+void DiskFileSystem::CheckHeld() const {
+  if (_held && !_held->IsAtItsPath()) {
+    throw Error("Cannot write to the data folder {}: it was moved or replaced while the game ran",
+                _held->Folder().string());
+  }
 }
 
 }  // namespace smithereens

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/error.h"
 
 namespace smithereens {
+
+class DataFolderLock;
 
 // What is at a path, seen as itself: a link is neither a file nor a folder, whatever it points to.
 struct FileEntry {
@@ -53,17 +53,18 @@ class FileSystem {
     return ReadBounded(file, limit);
   }
 
-  // With any missing parents.
+  // With any missing parents, each of which survives a power cut once this returns. Fails when
+  // anything but a folder, such as a link, is at its name.
   virtual void CreateFolder(const Path& folder) = 0;
 
-  // Write and Append create a missing file; Create fails when anything is at that path. A failure
-  // may leave a part of the bytes behind.
+  // Write and Append create a missing file; Create fails when anything is at that path, and returns
+  // once its bytes would survive a power cut. A failure may leave a part of the bytes behind.
   virtual void Write(const Path& file, std::string_view bytes) = 0;
   virtual void Append(const Path& file, std::string_view bytes) = 0;
   virtual void Create(const Path& file, std::string_view bytes) = 0;
 
-  // Returns once the file, or the names in the folder, would survive a power cut.
-  virtual void Sync(const Path& path) = 0;
+  // Returns once the names in the folder would survive a power cut.
+  virtual void SyncFolder(const Path& folder) = 0;
 
   // Takes the place of whatever file is at `to`.
   virtual void Rename(const Path& from, const Path& to) = 0;
@@ -71,8 +72,9 @@ class FileSystem {
   // A missing path is no failure, and a folder goes with all that it holds.
   virtual void Remove(const Path& path) = 0;
 
-  // Whatever fails, and whenever the process dies, the file holds its old bytes or the new ones.
-  // Anything but a file at that path is set aside first.
+  // Whatever fails, and whenever the process dies or the power is cut, the file holds its old bytes
+  // or the new ones; once it returns, the new ones. Anything but a file at that path is set aside
+  // first.
   void Replace(const Path& file, std::string_view bytes);
 
   // Moves what is at the path, whatever it is, to "<path>.unreadable-N" with the first free N.
@@ -88,73 +90,32 @@ class FileSystem {
   virtual std::string ReadBounded(const Path& file, std::uintmax_t limit) = 0;
 };
 
-// The real files.
+// The real files. Held to a data folder, it changes nothing once the folder at that folder's path
+// is no longer the one held, so that a game whose folder was moved or replaced while it ran does
+// not mix its files into another's.
 class DiskFileSystem : public FileSystem {
  public:
+  DiskFileSystem() = default;
+  explicit DiskFileSystem(const DataFolderLock& held) : _held(&held) {}
+
   std::optional<FileEntry> Find(const Path& path) override;
   std::vector<FileEntry> List(const Path& folder) override;
   void CreateFolder(const Path& folder) override;
   void Write(const Path& file, std::string_view bytes) override;
   void Append(const Path& file, std::string_view bytes) override;
   void Create(const Path& file, std::string_view bytes) override;
-  void Sync(const Path& path) override;
+  void SyncFolder(const Path& folder) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& path) override;
 
  protected:
   std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
-};
 
-// The real files for a test or a script: it counts the operations that change something, fails
-// them on request, and never waits for the disk.
-class FaultyFileSystem final : public DiskFileSystem {
- public:
-  // The nth change from now on fails, counting from 1, as on a full disk; 0 fails none. A failing
-  // write leaves half its bytes.
-  void FailChange(int nth) { FailFrom(nth, false); }
-
-  // The nth change from now on fails, and every later one does nothing and fails too, as if the
-  // process had died there.
-  void FailChangesFrom(int nth) { FailFrom(nth, true); }
-
-  // Every read and change of that path fails for the reason, as the machine would refuse it.
-  void Refuse(const Path& path, std::errc reason) { _refused[path] = reason; }
-  void Allow(const Path& path) { _refused.erase(path); }
-
-  // The nth change from now on kills the process, with no chance to tidy up. A write there leaves
-  // half its bytes first.
-  void DieAtChange(int nth) {
-    FailChange(nth);
-    _dies = true;
-  }
-
-  int ChangeCount() const { return _changes; }
-
-  void CreateFolder(const Path& folder) override;
-  void Write(const Path& file, std::string_view bytes) override;
-  void Append(const Path& file, std::string_view bytes) override;
-  void Create(const Path& file, std::string_view bytes) override;
-  void Sync(const Path& path) override;
-  void Rename(const Path& from, const Path& to) override;
-  void Remove(const Path& path) override;
-
- protected:
-  std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
+  // Throws unless the folder held, if any, is still at its path.
+  void CheckHeld() const;
 
  private:
-  enum class Fate { Done, Half, None };  // How much of a change is made before it fails.
-
-  void FailFrom(int nth, bool lasting);
-  Fate NextChange(const Path& path);
-  void CheckAllowed(const Path& path, std::string_view verb) const;
-  std::string_view PartOf(std::string_view bytes, Fate fate) const;
-  [[noreturn]] void Fail(const Path& path) const;
-
-  int _changes = 0;
-  int _failingChange = 0;
-  bool _lasting = false;
-  bool _dies = false;
-  std::map<Path, std::errc> _refused;
+  const DataFolderLock* _held = nullptr;
 };
 
 }  // namespace smithereens

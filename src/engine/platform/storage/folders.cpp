@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "engine/base/error.h"
+#include "engine/platform/storage/file_system.h"
 
 namespace smithereens {
 namespace {
@@ -52,7 +54,7 @@ fs::path UserPicturesFolder() {
   return PathIn("HOME") / "Pictures";
 }
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
+DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
   std::error_code failure;
   fs::create_directories(folder, failure);
   if (failure) ThrowUnwritable(folder, failure.message());
@@ -61,8 +63,15 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
   // Unlike the lock file, the folder cannot be deleted while it holds the game's files. The file is
   // locked as well, since that is all that a game of an earlier version looks at.
   try {
-    Hold(folder, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Hold(folder, open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    Hold(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat held = {};
+    if (fstat(_descriptors.front(), &held) != 0) ThrowUnwritable(folder, std::strerror(errno));
+    _device = held.st_dev;
+    _inode = held.st_ino;
+
+    const fs::path lock = folder / "lock";
+    DiskFileSystem().MakeWayForFile(lock);
+    Hold(open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
   } catch (...) {
     Release();
     throw;
@@ -71,12 +80,17 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
 
 DataFolderLock::~DataFolderLock() { Release(); }
 
-void DataFolderLock::Hold(const fs::path& folder, int descriptor) {
-  if (descriptor < 0) ThrowUnwritable(folder, std::strerror(errno));
+bool DataFolderLock::IsAtItsPath() const {
+  struct stat found = {};
+  return stat(_folder.c_str(), &found) == 0 && found.st_dev == _device && found.st_ino == _inode;
+}
+
+void DataFolderLock::Hold(int descriptor) {
+  if (descriptor < 0) ThrowUnwritable(_folder, std::strerror(errno));
   _descriptors.push_back(descriptor);
   // A file system that has no locks is no reason to refuse to play.
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw Error("The data folder {} is in use by another running game", folder.string());
+    throw Error("The data folder {} is in use by another running game", _folder.string());
   }
 }
 

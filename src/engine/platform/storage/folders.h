@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -18,7 +19,8 @@ std::filesystem::path UserPicturesFolder();
 
 // Creates a data folder and keeps every other running game out of it. Throws when the folder
 // cannot be written or is held already, even if its lock file has been deleted since. The lock ends
-// with the process, however that ends.
+// with the process, however that ends. A link, or anything but a file, at the lock's name is set
+// aside. The folder may be a link, or be reached through links.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);
@@ -26,11 +28,19 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+  const std::filesystem::path& Folder() const { return _folder; }
+
+  // Whether the folder at its path is still the one held, and not one moved or put there since.
+  bool IsAtItsPath() const;
+
  private:
-  void Hold(const std::filesystem::path& folder, int descriptor);
+  void Hold(int descriptor);
   void Release();
 
-  std::vector<int> _descriptors;  // Each locked.
+  std::filesystem::path _folder;
+  std::vector<int> _descriptors;  // Each locked; the folder's first.
+  std::uint64_t _device = 0;      // The held folder's.
+  std::uint64_t _inode = 0;
 };
 
 // A fresh, empty folder that goes, with all that is in it, when this does.

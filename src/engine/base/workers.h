@@ -22,7 +22,7 @@ class Work {
   }
   void Wait() const { _result.wait(); }
 
-  // Once it is done; throws what the job threw.
+  // Waits until it is done; throws what the job threw.
   const T& Result() const { return _result.get(); }
 
  private:

@@ -190,8 +190,9 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
   const Outcome outcome = Run("smithereens-bench --quick");
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
   const auto report = nlohmann::json::parse(outcome.output);
-  for (const char* field : {"sim_us_median", "sim_us_p99", "frame_ms_p95", "draw_calls_max",
-                            "start_ms", "reload_ms", "window_open_ms", "rss_mb", "photo_ms"}) {
+  for (const char* field :
+       {"sim_us_median", "sim_us_p99", "frame_ms_p95", "draw_calls_max", "start_ms", "reload_ms",
+        "window_open_ms", "rss_mb", "photo_ms", "photo_cancel_ms"}) {
     EXPECT_GT(report.at(field), 0) << field;
   }
   EXPECT_LE(report.at("frame_ms_median"), report.at("frame_ms_p95"));

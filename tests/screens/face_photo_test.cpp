@@ -193,9 +193,12 @@ TEST_F(FacePhotoTest, ABadFileIsReportedAndTheNextPickIsShrunkToATexture) {
   EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(2048, 32));
 }
 
-TEST_F(FacePhotoTest, AHugeJpegReachesTheCropScreenWhereAPngAsHugeIsMarkedUnreadable) {
+TEST_F(FacePhotoTest, AHugeJpegReachesTheCropScreenWhereAPngAsHugeOrAVastFileIsMarkedUnreadable) {
   Image({4097, 4096}).SavePng(Pictures() / "huge.png");
   WritePicture("huge.jpg", JpegClaiming(10000, 10001));
+  // Gigabytes, as a video named .jpg would be, though it starts as a photo does.
+  WritePicture("vast.jpg", kJpeg);
+  std::filesystem::resize_file(Pictures() / "vast.jpg", std::uintmax_t{4} << 30);
   OpenWindow();
   OpenPicker();
   game.Wait(1);
@@ -206,8 +209,16 @@ TEST_F(FacePhotoTest, AHugeJpegReachesTheCropScreenWhereAPngAsHugeIsMarkedUnread
     return cell->unreadableMark->IsActive();
   };
   EXPECT_TRUE(isMarked("huge.png"));
+  EXPECT_TRUE(isMarked("vast.jpg"));
   EXPECT_FALSE(isMarked("huge.jpg"));
 
+  game.Click("vast.jpg");
+  game.Wait(0.4);
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Failed to load texture url:file://" +
+                                                         (Pictures() / "vast.jpg").string()));
+  EXPECT_FALSE(CropScreen().IsOpen());
+
+  OpenPicker();
   game.Click("huge.jpg");
   game.Wait(0.4);
   ASSERT_TRUE(CropScreen().IsOpen());

@@ -89,6 +89,8 @@ void MeasurePhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::
   const FrameCosts frames = PickPhoto(game, meter, photo);
   report["photo_ms"] = Milliseconds(Percentile(frames, &FrameCost::wallSeconds, 1));
   report["photo_rss_mb"] = Tenths(PeakResidentMegabytes());
+  const FrameCosts left = LeavePhoto(game, meter, photo);
+  report["photo_cancel_ms"] = Milliseconds(Percentile(left, &FrameCost::wallSeconds, 1));
 }
 
 Report Measure(const Plan& plan) {

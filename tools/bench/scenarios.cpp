@@ -68,6 +68,14 @@ double LongestFrameOfOpening(HeadlessGame& game, FrameMeter& meter, const Openin
   return Percentile(frames, &FrameCost::wallSeconds, 1);
 }
 
+// With no photo on its crop screen, on a clock that lets the frames go on while a photo is
+// decoded, as a window's do.
+void OpenTakePhoto(HeadlessGame& game, FrameMeter& meter) {
+  game.GetPlatform().clock.stopsForWork = false;
+  LongestFrameOfOpening(game, meter, OpeningOf<TakePhotoWindow>());
+  if (Pictrim::Instance(game.GetWorld()).IsOpen()) game.Click("ReturnToPick");
+}
+
 }  // namespace
 
 void WriteCameraPhoto(const std::filesystem::path& file, IVec2 size) {
@@ -116,15 +124,23 @@ FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesyste
   const std::filesystem::path& pictures = game.GetPlatform().folders.pictures;
   std::filesystem::create_directories(pictures);
   std::filesystem::copy_file(photo, pictures / photo.filename());
-  game.GetPlatform().clock.stopsForWork = false;  // As the window's frames go on while it decodes.
-  LongestFrameOfOpening(game, meter, OpeningOf<TakePhotoWindow>());
+  OpenTakePhoto(game, meter);
   const Pictrim& screen = Pictrim::Instance(game.GetWorld());
-  if (screen.IsOpen()) game.Click("ReturnToPick");
   return meter.Measure([&] {
     game.Click("PickPhoto");
     game.Click(photo.filename().string());
     game.WaitUntil([&] { return screen.IsOpen(); }, kPatience, "the photo on the crop screen");
     game.Click("Crop");
+    game.WaitUntil([&] { return IsOnTop(game, TypeOf<GameWindow>()); }, kPatience, "the HUD");
+  });
+}
+
+FrameCosts LeavePhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo) {
+  OpenTakePhoto(game, meter);
+  return meter.Measure([&] {
+    game.Click("PickPhoto");
+    game.Click(photo.filename().string());
+    game.Click("Close");
     game.WaitUntil([&] { return IsOnTop(game, TypeOf<GameWindow>()); }, kPatience, "the HUD");
   });
 }

@@ -33,4 +33,8 @@ FrameCosts Restart(HeadlessGame& game, FrameMeter& meter);
 // from the press on its pick button until the HUD is back, with the photo cropped onto the face.
 FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo);
 
+// Opens the take-photo window again; then the frames from the press on its pick button, through
+// picking the photo left by PickPhoto and closing the window at once, until the HUD is back.
+FrameCosts LeavePhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo);
+
 }  // namespace smithereens

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/task.h"
+#include "engine/base/workers.h"
 
 namespace smithereens {
 
-// The waits that tasks can await. None of the timed ones ends in the frame it began in.
+// The waits that tasks can await, and the work they hand to other threads. None of the timed waits
+// ends in the frame it began in.
 class Scheduler {
  public:
+  // Jobs that run at once. The rest wait their turn, so that dropped jobs cannot pile up.
+  static constexpr int kWorkerThreads = 3;
+
   explicit Scheduler(const Clock& clock) : _clock(clock) {}
 
   // Seconds of frame time.
@@ -25,14 +29,23 @@ class Scheduler {
   // Tested now, then once a frame.
   Task<> Until(std::function<bool()> condition);
 
-  // Until work on another thread is done, looked at as Until looks; or, on a clock that stops for
-  // work, waited for at once.
+  // Runs the job on a worker thread. Dropping its Work never waits for it.
   template <class T>
-  Task<> Finished(std::shared_future<T> work) {
-    return Until([this, work = std::move(work)] {
-      if (_clock.StopsForWork()) work.wait();
-      return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+  Work<T> Start(std::function<T()> job) {
+    return _workers.Start(std::move(job));
+  }
+
+  // Whether the work is done; on a clock that stops for work, once it is waited for.
+  template <class T>
+  bool IsDone(const Work<T>& work) const {
+    if (_clock.StopsForWork()) work.Wait();
+    return work.IsDone();
+  }
+
+  // Until the work is done, looked at as Until looks.
+  template <class T>
+  Task<> Finished(Work<T> work) {
+    return Until([this, work = std::move(work)] { return IsDone(work); });
   }
 
   // After this frame is drawn.
@@ -56,6 +69,7 @@ class Scheduler {
   long _frame = 0;
   std::vector<Wait> _waits;
   std::vector<TaskSource<>> _endOfFrame;
+  Workers _workers{kWorkerThreads};
 };
 
 }  // namespace smithereens

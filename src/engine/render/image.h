@@ -38,10 +38,17 @@ class Image {
   // What a file may decode to whole: more than a photo needs on any screen of the game.
   static constexpr std::int64_t kMaxDecodedPixels = 4096 * 4096;
 
+  // What a picture file may hold. It is well above any photo, so that nothing real is refused: a
+  // 48-megapixel phone JPEG takes 10 to 25 MB, and the largest PNG decoded at all, of
+  // kMaxDecodedPixels stored without compression, a little over 64 MiB. A larger file, such as a
+  // video named .jpg, is never read, so what a folder holds cannot swell the memory.
+  static constexpr std::int64_t kMaxFileBytes = 80 << 20;
+
   // A PNG, JPEG or WebP file, turned upright by its EXIF orientation and shrunk to fit `limit`,
   // keeping its proportions. A JPEG is decoded at the smallest of its cheap scales that still
-  // covers the limit. Throws, naming the file, if it is anything else, is cut short, or would
-  // decode to over kMaxDecodedPixels; that is judged before any pixel is decoded.
+  // covers the limit. Throws, naming the file, if it is anything else, is larger than
+  // kMaxFileBytes, is cut short, or would decode to over kMaxDecodedPixels; the file's size is
+  // judged before a byte is read, and its pixels before any is decoded.
   static Image Load(const std::filesystem::path& path, IVec2 limit = IVec2(kMaxPixels));
 
   // Fills `size` as far as the drawing's proportions allow. A side of 0 follows from the other;

@@ -1,12 +1,16 @@
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include <fstream>
+#include <cerrno>
 #include <memory>
+#include <sstream>
 
 #include "engine/base/error.h"
 #include "engine/render/image.h"
@@ -68,13 +72,42 @@ Image ShrunkToFit(Image image, IVec2 limit) {
   return image.ShrunkToFit(limit);
 }
 
-std::vector<unsigned char> ReadAll(std::ifstream& file) {
-  file.clear();
-  const std::streamsize size = file.seekg(0, std::ios::end).tellg();
-  std::vector<unsigned char> bytes(size);
-  file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size);
-  if (!file) throw Error("it cannot be read");
+// Closed when it goes.
+struct OpenFile {
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  const int descriptor;
+};
+
+// All of it, through one opening. What is not a regular file, or is larger than any picture, is
+// refused before a byte is read; a file that grows meanwhile is read no further.
+std::string ReadPictureFile(const std::filesystem::path& path) {
+  // Without waiting for a writer, should a pipe have taken the file's place.
+  const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat status {};
+  if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw Error("it is not a readable file");
+  }
+  if (status.st_size > Image::kMaxFileBytes) {
+    throw Error("{} bytes are too many for a picture", status.st_size);
+  }
+  std::string bytes(status.st_size, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = read(file.descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw Error("it cannot be read");
+    if (count == 0) break;  // It was cut short meanwhile, which the header then tells.
+    filled += count;
+  }
+  bytes.resize(filled);
   return bytes;
+}
+
+const unsigned char* Unsigned(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
 // Inverted, as the programs that write CMYK JPEGs store it.
@@ -88,12 +121,11 @@ void FromInvertedCmyk(Image& image) {
 }
 
 // Still to be shrunk: the decoder scales by eighths as it goes, and fastest by halves.
-Image DecodeJpeg(std::ifstream& file, const PictureHeader& header, IVec2 limit) {
-  const std::vector<unsigned char> bytes = ReadAll(file);
+Image DecodeJpeg(std::string_view bytes, const PictureHeader& header, IVec2 limit) {
   const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
   const auto fail = [&] { return Error("{}", tjGetErrorStr2(decoder.get())); };
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
-  if (!decoder || tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height,
+  if (!decoder || tjDecompressHeader3(decoder.get(), Unsigned(bytes), bytes.size(), &width, &height,
                                       &subsampling, &colorspace) != 0) {
     throw fail();
   }
@@ -113,7 +145,7 @@ Image DecodeJpeg(std::ifstream& file, const PictureHeader& header, IVec2 limit) 
   Image image(scaled);
   const bool isCmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
   // A warning leaves a whole picture, as other decoders show it, however damaged.
-  if (tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
+  if (tjDecompress2(decoder.get(), Unsigned(bytes), bytes.size(),
                     reinterpret_cast<unsigned char*>(image.Pixels().data()), scaled.x, 0, scaled.y,
                     isCmyk ? TJPF_CMYK : TJPF_RGBA, 0) != 0 &&
       tjGetErrorCode(decoder.get()) != TJERR_WARNING) {
@@ -123,24 +155,21 @@ Image DecodeJpeg(std::ifstream& file, const PictureHeader& header, IVec2 limit) 
   return image;
 }
 
-Image DecodeWhole(const std::filesystem::path& path, const PictureHeader& header) {
+Image DecodeWhole(std::string_view bytes, const PictureHeader& header) {
   RequireDecodable(header.width, header.height);
   StartCodecs();
-  return ToImage(Own(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE)));
+  return ToImage(
+      Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
 }
 
 Image Decode(const std::filesystem::path& path, IVec2 limit) {
-  std::error_code ignored;
-  std::ifstream file;
-  if (std::filesystem::is_regular_file(path, ignored)) file.open(path, std::ios::binary);
-  if (!file.is_open()) throw Error("it is not a readable file");
-
+  std::istringstream file(ReadPictureFile(path));
   const PictureHeader header = ReadPictureHeader(file);
   if (header.width == 0 || header.height == 0) throw Error("it has no pixels");
   // The limit is upright, and the file's pixels may lie on their side.
   const IVec2 stored = header.orientation >= 5 ? IVec2(limit.y, limit.x) : limit;
-  Image image = header.format == PictureFormat::Jpeg ? DecodeJpeg(file, header, stored)
-                                                     : DecodeWhole(path, header);
+  Image image = header.format == PictureFormat::Jpeg ? DecodeJpeg(file.view(), header, stored)
+                                                     : DecodeWhole(file.view(), header);
   return Upright(ShrunkToFit(std::move(image), stored), header.orientation);
 }
 

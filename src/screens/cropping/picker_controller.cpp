@@ -1,7 +1,5 @@
 #include "screens/cropping/picker_controller.h"
 
-#include <future>
-
 #include "engine/base/log.h"
 #include "engine/platform/sdk/photo_picker.h"
 #include "engine/scene/world.h"
@@ -39,10 +37,12 @@ void PickerController::Abandon() {
 }
 
 Task<> PickerController::Load(std::filesystem::path path) {
-  const std::shared_future<Texture> request = std::async(std::launch::async, LoadPhoto, path);
+  // Dropped with this routine, when the photo is no longer wanted, without waiting for it.
+  Scheduler& scheduler = GetWorld().GetScheduler();
+  const Work<Texture> request = scheduler.Start<Texture>([path] { return LoadPhoto(path); });
   co_await Delay(kLoadTime);
-  co_await GetWorld().GetScheduler().Finished(request);
-  const Texture texture = request.get();
+  co_await scheduler.Finished(request);
+  const Texture texture = request.Result();
   if (!texture) co_return LogError("Failed to load texture url:file://{}", path.string());
 
   OnTextureLoaded();

@@ -75,16 +75,20 @@ TEST_F(TaskTest, AWallDelayFollowsTheClockAndNotTheFrames) {
 TEST_F(TaskTest, WorkOnAnotherThreadLetsFramesGoOnUnlessTheClockStopsForIt) {
   std::promise<void> slow;
   clock.stopsForWork = false;
-  worker.Spawn(worker.Count(scheduler.Finished(slow.get_future().share())));
+  const Work<int> work = scheduler.Start<int>([held = slow.get_future().share()] {
+    held.wait();
+    return 1;
+  });
+  worker.Spawn(worker.Count(scheduler.Finished(work)));
   Frames(30);
   EXPECT_EQ(worker.steps, 1);
   slow.set_value();
+  work.Wait();
   Frames(1);
   EXPECT_EQ(worker.steps, 2);
 
   clock.stopsForWork = true;
-  const auto done = std::async(std::launch::async, [] {}).share();
-  worker.Spawn(worker.Count(scheduler.Finished(done)));
+  worker.Spawn(worker.Count(scheduler.Finished(scheduler.Start<int>([] { return 1; }))));
   EXPECT_EQ(worker.steps, 4);
 }
 

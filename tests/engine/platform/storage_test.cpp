@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/storage/preferences.h"
 #include "support/faulty_file_system.h"
+#include "support/memory_rise.h"
 
 namespace smithereens {
 namespace {
@@ -299,6 +300,47 @@ TEST_F(StorageTest, PreferencesSetAsideWhatIsNotAFileAndStopWhereTheMachineRefus
   files.Allow(preferences);
   EXPECT_EQ(Preferences(files, folders).GetInt("key"), 2);
   EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(preferences.string()), HasSubstr("file"))));
+}
+
+// Sets an environment variable while it lives.
+class Setting {
+ public:
+  Setting(const char* name, const std::filesystem::path& value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    setenv(name, value.c_str(), true);
+  }
+  ~Setting() { _old ? setenv(_name, _old->c_str(), true) : unsetenv(_name); }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST_F(StorageTest, ThePicturesFolderIsNamedInASettingsFileThatIsReadNoFurtherThanItsFewLines) {
+  const Setting home("HOME", folders.data);
+  const Setting config("XDG_CONFIG_HOME", folders.data / "config");
+  const std::filesystem::path settings = folders.data / "config/user-dirs.dirs";
+  files.CreateFolder(settings.parent_path());
+  files.Write(settings, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Photos\"\n");
+  EXPECT_EQ(UserPicturesFolder(), folders.data / "Photos");
+
+  const std::function<void()> strangeFiles[] = {
+      [&] {
+        files.Write(settings, "");
+        std::filesystem::resize_file(settings, std::uintmax_t{4} << 30);  // With no line's end.
+      },
+      [&] { std::filesystem::create_symlink("/dev/zero", settings); },
+      [&] { ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0); },  // Which no one writes.
+  };
+  for (const auto& make : strangeFiles) {
+    files.Remove(settings);
+    make();
+    const MemoryRise memory;
+    EXPECT_EQ(UserPicturesFolder(), folders.data / "Pictures");
+    EXPECT_LT(memory.PeakMegabytes(), 10);
+  }
 }
 
 }  // namespace

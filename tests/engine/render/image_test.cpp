@@ -133,6 +133,19 @@ TEST_F(ImageTest, ATinyJpegThatClaimsAHugeSizeTakesLittleMemory) {
   EXPECT_LT(memory.PeakMegabytes(), 100);
 }
 
+// A video named .jpg, or a sparse file of gigabytes behind a real header, is never read.
+TEST_F(ImageTest, AFileLargerThanAnyPhotoIsRefusedUnread) {
+  Write(kJpeg);
+  std::filesystem::resize_file(path, (std::uintmax_t{4} << 30) + 1);
+  const MemoryRise memory;
+  EXPECT_THAT([&] { Image::Load(path); },
+              ThrowsMessage<Error>(HasSubstr("4294967297 bytes are too many")));
+  EXPECT_LT(memory.PeakMegabytes(), 10);
+
+  std::filesystem::resize_file(path, Image::kMaxFileBytes);
+  EXPECT_EQ(Image::Load(path).Size(), IVec2(16, 8));
+}
+
 TEST_F(ImageTest, ScalingAveragesWithoutTakingColourFromClearPixels) {
   Image stripes({8, 8}, {0, 255, 0, 0});
   for (int i = 0; i < 64; i += 2) stripes.Pixels()[i] = {200, 0, 0, 255};

@@ -23,8 +23,8 @@ struct PhotoPickerLook {
 class FolderPhotoPicker final : public Owner, public IPhotoPicker {
  public:
   FolderPhotoPicker(ModalOverlay& overlay, FileSystem& files, const Folders& folders,
-                    const PhotoPickerLook& look, const Clock& clock)
-      : _overlay(overlay), _files(files), _folders(folders), _look(look), _thumbnails(clock) {}
+                    const PhotoPickerLook& look, Scheduler& scheduler)
+      : _overlay(overlay), _files(files), _folders(folders), _look(look), _thumbnails(scheduler) {}
 
   void Show(std::string_view title) override;
 
@@ -37,7 +37,7 @@ class FolderPhotoPicker final : public Owner, public IPhotoPicker {
   FileSystem& _files;
   const Folders& _folders;
   const PhotoPickerLook& _look;
-  Thumbnails _thumbnails;  // Outlasts the grid, whose closing so never waits for a decoder.
+  Thumbnails _thumbnails;  // Outlasts the grid, so that a picker opened again finds them.
   std::optional<std::filesystem::path> _picked;
 };
 

@@ -20,17 +20,12 @@ Texture MakeThumbnail(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool Thumbnails::Entry::IsReady() const {
-  return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 std::optional<Texture> Thumbnails::Find(const std::filesystem::path& file) {
   const auto found = std::ranges::find(_entries, file, &Entry::file);
   Entry* entry = found == _entries.end() ? Request(file) : &*found;
   if (!entry) return std::nullopt;
-  if (_clock.StopsForWork()) entry->picture.wait();
-  if (!entry->IsReady()) return std::nullopt;
-  return entry->picture.get();
+  if (!_scheduler.IsDone(entry->picture)) return std::nullopt;
+  return entry->picture.Result();
 }
 
 void Thumbnails::Forget() { std::erase_if(_entries, std::mem_fn(&Entry::IsReady)); }
@@ -40,7 +35,8 @@ Thumbnails::Entry* Thumbnails::Request(const std::filesystem::path& file) {
     return nullptr;
   }
   while (_entries.size() >= kKept && _entries.front().IsReady()) _entries.pop_front();
-  return &_entries.emplace_back(file, std::async(std::launch::async, MakeThumbnail, file));
+  return &_entries.emplace_back(file,
+                                _scheduler.Start<Texture>([file] { return MakeThumbnail(file); }));
 }
 
 }  // namespace smithereens

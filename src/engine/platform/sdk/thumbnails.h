@@ -2,18 +2,17 @@
 
 #include <deque>
 #include <filesystem>
-#include <future>
 #include <optional>
 
-#include "engine/base/clock.h"
+#include "engine/base/scheduler.h"
 #include "engine/render/texture.h"
 
 namespace smithereens {
 
-// Small copies of picture files, made on worker threads. The latest are kept.
+// Small copies of picture files, made on the scheduler's worker threads. The latest are kept.
 class Thumbnails {
  public:
-  explicit Thumbnails(const Clock& clock) : _clock(clock) {}
+  explicit Thumbnails(Scheduler& scheduler) : _scheduler(scheduler) {}
 
   // Empty until it is ready, so ask again every frame; then no texture if the file is unreadable.
   // Work starts in the order of asking. On a clock that stops for work, it is ready when asked.
@@ -24,16 +23,16 @@ class Thumbnails {
 
  private:
   struct Entry {
-    bool IsReady() const;
+    bool IsReady() const { return picture.IsDone(); }
 
     std::filesystem::path file;
-    std::shared_future<Texture> picture;
+    Work<Texture> picture;
   };
 
   // Starts work on the file unless every worker is busy.
   Entry* Request(const std::filesystem::path& file);
 
-  const Clock& _clock;
+  Scheduler& _scheduler;
   std::deque<Entry> _entries;  // Oldest first.
 };
 

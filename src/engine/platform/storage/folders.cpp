@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/error.h"
 #include "engine/platform/storage/file_system.h"
@@ -17,6 +18,10 @@ namespace smithereens {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far more than the few lines of the settings file that names the user's folders; no more of it is
+// read, whatever it is.
+constexpr std::size_t kMaxSettingsBytes = 64 << 10;
 
 // Empty unless the variable holds an absolute path.
 fs::path PathIn(const char* variable) {
@@ -44,7 +49,14 @@ fs::path UserDataFolder() {
 fs::path UserPicturesFolder() {
   constexpr std::string_view kSetting = "XDG_PICTURES_DIR=\"";
   constexpr std::string_view kHome = "$HOME/";
-  std::ifstream settings(BaseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+  const fs::path path = BaseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
+  // What is not a file, such as a pipe that would keep the game waiting, is not opened.
+  std::error_code ignored;
+  std::ifstream file;
+  if (fs::is_regular_file(path, ignored)) file.open(path, std::ios::binary);
+  std::string text(kMaxSettingsBytes, '\0');
+  text.resize(file.read(text.data(), std::ssize(text)).gcount());
+  std::istringstream settings(std::move(text));
   for (std::string line; std::getline(settings, line);) {
     if (!line.starts_with(kSetting) || !line.ends_with('"')) continue;
     const std::string value = line.substr(kSetting.size(), line.size() - kSetting.size() - 1);

@@ -265,7 +265,9 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
       EXPECT_EQ(log.errors.size(), 1u);
       const auto found = Records();
       EXPECT_TRUE(found == old || found == saved);
-      if (told) EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, no loss.
+      if (told) {
+        EXPECT_EQ(reports, found == old ? 1 : 0);  // Once the new set stands, it is no loss.
+      }
       EXPECT_EQ(restarted.GetItemCount("Coins"), found == old ? 5 : 10);
       EXPECT_FALSE(files.Exists(PathOf(".ready")));
     }

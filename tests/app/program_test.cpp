@@ -51,6 +51,18 @@ class ProgramTest : public testing::Test {
     return true;
   }
 
+  // A relative path of that length, made of folders short enough to be made one by one.
+  static std::string DeepPath(std::size_t length) {
+    std::string path;
+    while (length - path.size() > 200) path += std::string(199, 'd') + '/';
+    return path + std::string(length - path.size(), 'd');
+  }
+
+  // So deep that a save's draft of a record would not fit.
+  static std::string FolderWithNoRoom() {
+    return DeepPath(PATH_MAX - std::string_view("/Saves/.draft/AdsDataContainer.sav").size());
+  }
+
   void ExpectRefusal(std::string_view command, const char* reason) {
     SCOPED_TRACE(command);
     const Outcome outcome = Run(command);
@@ -260,18 +272,14 @@ TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
 // A data folder so deep that a save's draft of a record would not fit is refused at the start,
 // with one line, and one with room for every name that the game writes is not.
 TEST_F(ProgramTest, ADataFolderWithNoRoomForTheSavesIsRefusedAtTheStart) {
-  const auto playIn = [&](std::size_t length) {
-    std::string path;
-    while (length - path.size() > 200) path += std::string(199, 'd') + '/';
-    path += std::string(length - path.size(), 'd');
+  const auto playIn = [&](const std::string& path) {
     return fmt::format(
         "mkdir -p {0} && smithereens-playtest --data-dir {0} begin.play; s=$?; rm -rf {1}; exit $s",
         path, path.substr(0, path.find('/')));
   };
   files.Write(here / "begin.play", "start\nwait 1\n");
-  const std::size_t draft = std::string_view("/Saves/.draft/AdsDataContainer.sav").size();
-  ExpectRefusal(playIn(PATH_MAX - draft), "Cannot keep the game's files in ddd");
-  const Outcome fits = Run(playIn(PATH_MAX - 1 - 60));
+  ExpectRefusal(playIn(FolderWithNoRoom()), "Cannot keep the game's files in ddd");
+  const Outcome fits = Run(playIn(DeepPath(PATH_MAX - 1 - 60)));
   EXPECT_EQ(fits.status, 0) << fits.errors;
 }
 
@@ -280,14 +288,21 @@ TEST_F(ProgramTest, ADataFolderWithNoRoomForTheSavesIsRefusedAtTheStart) {
 TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
   const VirtualScreen screen({360, 640});
   const DataFolderLock otherGame(here / "held");
-  std::future<Outcome> game =
-      std::async(std::launch::async, [&] { return Run("timeout 60 smithereens --data-dir held"); });
-
-  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
-      << game.get().errors;
-  const Outcome outcome = game.get();
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.errors, HasSubstr("another running game"));
+  const std::string deep = FolderWithNoRoom();
+  ASSERT_EQ(Run("mkdir -p " + deep).status, 0);
+  const std::pair<std::string, const char*> refusals[] = {
+      {"held", "another running game"}, {deep, "Cannot keep the game's files in ddd"}};
+  for (const auto& [data, reason] : refusals) {
+    SCOPED_TRACE(reason);
+    std::future<Outcome> game = std::async(std::launch::async, [&, &data = data] {
+      return Run("timeout 60 smithereens --data-dir " + data);
+    });
+    ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+        << game.get().errors;
+    const Outcome outcome = game.get();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(reason));
+  }
 }
 
 // The game in a window of a virtual screen, in a session of its own, ended as a desktop session or

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/platform/host/stop_signals.h"
@@ -112,8 +113,60 @@ void Display::Close() {
 
 namespace {
 
+// Of the text in a dialog: the longest line, in characters, and the most lines.
+constexpr std::size_t kLineLength = 80;
+constexpr std::size_t kMostLines = 24;
+
+// The lines of the text, each broken where it is longer than a dialog's: after a folder's name or
+// at a space where it can be, and never inside a character.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (text.size() > kLineLength) {
+    const std::size_t end = text.find('\n');
+    if (end <= kLineLength) {
+      lines.push_back(text.substr(0, end));
+      text.remove_prefix(end + 1);
+      continue;
+    }
+    std::size_t cut = text.find_last_of(" /", kLineLength - 1);
+    if (cut == text.npos || cut == 0) {
+      cut = kLineLength;
+      while (cut > 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    } else if (text[cut] == '/') {
+      ++cut;
+    }
+    lines.push_back(text.substr(0, cut));
+    text.remove_prefix(text[cut] == ' ' ? cut + 1 : cut);
+  }
+  for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1)) {
+    lines.push_back(text.substr(0, end));
+  }
+  lines.push_back(text);
+  return lines;
+}
+
+// The system's dialog breaks lines only where it is told to and grows with its text, so a long
+// path would make it wider or taller than the screen, or too large for the display to make at all.
+// The middle of a text too long for the screen gives way to an ellipsis; standard error and the
+// log keep it whole.
+std::string Fitted(std::string_view text) {
+  std::vector<std::string_view> lines = LinesOf(text);
+  if (lines.size() > kMostLines) {
+    constexpr auto kFirst = static_cast<std::ptrdiff_t>(kMostLines / 2);
+    constexpr auto kLast = static_cast<std::ptrdiff_t>(kMostLines) - kFirst - 1;
+    lines.erase(lines.begin() + kFirst, lines.end() - kLast);
+    lines.insert(lines.begin() + kFirst, "\u2026");
+  }
+  std::string fitted;
+  for (const std::string_view line : lines) fitted.append(line) += '\n';
+  fitted.pop_back();
+  return fitted;
+}
+
 // The id of the button pressed; none when ShowMessage would give false.
-std::optional<int> ShowDialog(const SDL_MessageBoxData& dialog) {
+std::optional<int> ShowDialog(SDL_MessageBoxData dialog) {
+  const std::string message = Fitted(dialog.message);
+  dialog.message = message.c_str();
   int button = -1;
   if (UnlessStopped([&] { return SDL_ShowMessageBox(&dialog, &button) == 0; })) return button;
   if (StopSignalled()) SDL_SetError("the program has been asked to end");

@@ -330,11 +330,12 @@ class SignalTest : public ProgramTest {
 
   // From now on, every save in that data folder fails as on a full disk. Root writes through
   // permissions, so there the folder of the saves is made immutable.
-  void FailSaves(const std::string& data) {
+  // False where the machine cannot do that, such as a file system that keeps no such mark.
+  bool FailSaves(const std::string& data) {
     const fs::path saves = here / data / "Saves";
-    const Outcome outcome = Run(fmt::format("{} '{}'", kForbidWrites, saves.string()));
-    ASSERT_EQ(outcome.status, 0) << "Cannot make the saves fail: " << outcome.errors;
+    if (Run(fmt::format("{} '{}'", kForbidWrites, saves.string())).status != 0) return false;
     failing.push_back(saves);
+    return true;
   }
 
   static bool DialogIsUp() { return IsWindowUp("Smithereens", WindowType::Dialog); }
@@ -368,7 +369,8 @@ TEST_F(SignalTest, ASignalEndsTheGameWhileAFailedSaveIsShown) {
     SCOPED_TRACE(strsignal(signal));
     const std::string data = fmt::format("data{}", signal);
     const std::unique_ptr<GameProcess> game = Start(data);
-    FailSaves(data);
+    if (!FailSaves(data))
+      GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
     ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
     ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
     End(*game, signal);
@@ -383,7 +385,8 @@ TEST_F(SignalTest, ASaveThatFailsOnTheWayOutIsToldInTheLog) {
     const std::unique_ptr<GameProcess> game = Start(data);
     // Stopped meanwhile, so that no save of its own comes between.
     game->Signal(SIGSTOP);
-    FailSaves(data);
+    if (!FailSaves(data))
+      GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
     game->Signal(SIGCONT);
     End(*game, signal);
     EXPECT_THAT(game->Errors(), HasSubstr("Your progress could not be saved"));
@@ -392,7 +395,8 @@ TEST_F(SignalTest, ASaveThatFailsOnTheWayOutIsToldInTheLog) {
 
 TEST_F(SignalTest, WithoutASignalAFailedSaveWaitsForThePlayer) {
   const std::unique_ptr<GameProcess> game = Start("data");
-  FailSaves("data");
+  if (!FailSaves("data"))
+    GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
   ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
   ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
   ASSERT_TRUE(AskWindowToClose("Smithereens", WindowType::Dialog));

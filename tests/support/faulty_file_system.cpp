@@ -61,35 +61,36 @@ void FaultyFileSystem::CreateFolder(const Path& folder) {
   DiskFileSystem::CreateFolder(folder);
 }
 
-void FaultyFileSystem::Write(const Path& file, std::string_view bytes) {
+template <class Writing>
+void FaultyFileSystem::WriteBytes(const Path& file, std::string_view bytes, Writing write) {
   const Fate fate = NextChange(file);
-  if (fate != Fate::None) {
-    KeepBytesOf(file);
-    DiskFileSystem::Write(file, PartOf(bytes, fate));
-  }
+  if (fate != Fate::None) write(PartOf(bytes, fate));
   if (fate != Fate::Done) Fail(file);
 }
 
-void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
-  const Fate fate = NextChange(file);
-  if (fate != Fate::None) {
+void FaultyFileSystem::Write(const Path& file, std::string_view bytes) {
+  WriteBytes(file, bytes, [&](std::string_view part) {
     KeepBytesOf(file);
-    DiskFileSystem::Append(file, PartOf(bytes, fate));
-  }
-  if (fate != Fate::Done) Fail(file);
+    DiskFileSystem::Write(file, part);
+  });
+}
+
+void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
+  WriteBytes(file, bytes, [&](std::string_view part) {
+    KeepBytesOf(file);
+    DiskFileSystem::Append(file, part);
+  });
 }
 
 // The bytes count as synced, as those of a Create that returns are; its name does not.
 void FaultyFileSystem::Create(const Path& file, std::string_view bytes) {
-  const Fate fate = NextChange(file);
-  if (fate != Fate::None) {
+  WriteBytes(file, bytes, [&](std::string_view part) {
     if (Exists(file)) Throw(std::errc::file_exists, "create", file);
     const Path name = Clean(file);
     _unsynced.push_back(
         {.kind = Unsynced::Kind::Name, .path = name, .folders = {name.parent_path()}});
-    DiskFileSystem::Write(file, PartOf(bytes, fate));
-  }
-  if (fate != Fate::Done) Fail(file);
+    DiskFileSystem::Write(file, part);
+  });
 }
 
 void FaultyFileSystem::SyncFolder(const Path& folder) {

@@ -100,6 +100,11 @@ class FaultyFileSystem final : public DiskFileSystem {
   std::string_view PartOf(std::string_view bytes, Fate fate) const;
   [[noreturn]] void Fail(const Path& path);
 
+  // A change that writes bytes to the file: `write` is given as many as the change's fate lets it
+  // write, and then the change fails if that fate says so.
+  template <class Writing>
+  void WriteBytes(const Path& file, std::string_view bytes, Writing write);
+
   // Before `file` is written: what a power cut would bring back.
   void KeepBytesOf(const Path& file);
   std::optional<Path> KeepCopyOf(const Path& path);

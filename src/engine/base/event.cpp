@@ -1,5 +1,7 @@
 #include "engine/base/event.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace smithereens {
@@ -8,15 +10,25 @@ namespace detail {
 using Listeners = std::vector<std::shared_ptr<Listener>>;
 
 void ListenerList::Add(std::shared_ptr<Listener> listener) {
-  auto grown = listeners ? std::make_shared<Listeners>(*listeners) : std::make_shared<Listeners>();
+  auto grown = std::make_shared<Listeners>();
+  if (listeners) {
+    grown->reserve(listeners->size() + 1);
+    std::ranges::copy_if(*listeners, std::back_inserter(*grown),
+                         [](const auto& each) { return !each->dropped; });
+  }
   grown->push_back(std::move(listener));
   listeners = std::move(grown);
 }
 
-void ListenerList::Remove(const Listener& listener) {
-  auto rest = std::make_shared<Listeners>(*listeners);
-  std::erase_if(*rest, [&listener](const auto& each) { return each.get() == &listener; });
-  listeners = rest->empty() ? nullptr : std::move(rest);
+// A dropped listener is skipped by every dispatch already, so without the memory for a copy of the
+// list it stays in the list until the next change.
+void ListenerList::Remove(const Listener& listener) noexcept {
+  try {
+    auto rest = std::make_shared<Listeners>(*listeners);
+    std::erase_if(*rest, [&listener](const auto& each) { return each.get() == &listener; });
+    listeners = rest->empty() ? nullptr : std::move(rest);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace detail
@@ -33,7 +45,7 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
   return *this;
 }
 
-void Subscription::Reset() {
+void Subscription::Reset() noexcept {
   const auto listener = std::exchange(_listener, {}).lock();
   const auto list = std::exchange(_list, {}).lock();
   if (!listener) return;

@@ -20,7 +20,7 @@ struct ListenerList {
   using Snapshot = std::shared_ptr<const std::vector<std::shared_ptr<Listener>>>;
 
   void Add(std::shared_ptr<Listener> listener);
-  void Remove(const Listener& listener);
+  void Remove(const Listener& listener) noexcept;
 
   Snapshot listeners;
 };
@@ -37,7 +37,7 @@ class [[nodiscard]] Subscription {
   Subscription& operator=(Subscription&& other) noexcept;
   ~Subscription() { Reset(); }
 
-  void Reset();
+  void Reset() noexcept;
   bool IsActive() const { return !_listener.expired(); }
 
  private:

@@ -132,6 +132,8 @@ void TimelinePlayer::Advance(float seconds, bool physicsStep) {
     if (timeline.nested || timeline.inPhysicsSteps != physicsStep) continue;
     try {
       timeline.PlayTo(timeline.elapsed + seconds);
+    } catch (const std::bad_alloc&) {
+      throw;  // As LoggingErrors does: out of memory ends the game.
     } catch (const std::exception& error) {
       Log(LogLevel::Error, error.what());
       timeline.End();

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/platform/host/display.h"
+#include "engine/platform/host/process.h"
 #include "engine/render/assets.h"
 
 namespace smithereens {
@@ -24,12 +26,22 @@ int ParseSide(std::string_view text) {
 }  // namespace
 
 int RunProgram(std::string_view name, const std::function<int()>& run, Telling telling) {
+  SetUpProcess();
+  // Whatever it costs, nothing more is thrown.
+  const auto fail = [&](const char* reason) noexcept {
+    try {
+      WriteToStandardError(fmt::format("{}: {}\n", name, reason));
+      if (telling == Telling::PrintAndShow) ShowMessage("Smithereens", reason);
+    } catch (const std::exception&) {
+    }
+    return EXIT_FAILURE;
+  };
   try {
     return run();
+  } catch (const std::bad_alloc&) {
+    return fail("Out of memory");
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", name, error.what());
-    if (telling == Telling::PrintAndShow) ShowMessage("Smithereens", error.what());
-    return EXIT_FAILURE;
+    return fail(error.what());
   }
 }
 

@@ -12,7 +12,8 @@ namespace smithereens {
 // it in a dialog too, where there is a display, since nobody may be reading its standard error.
 enum class Telling { Print, PrintAndShow };
 
-// The exit status of `run`. If it throws, that is one line on standard error and a failure.
+// The exit status of `run`, in a process set up as a careful program's (SetUpProcess). If it
+// throws, that is one line on standard error and a failure; running out of memory too.
 int RunProgram(std::string_view name, const std::function<int()>& run,
                Telling telling = Telling::Print);
 

@@ -85,6 +85,13 @@ int GameProcess::Wait() {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
+std::vector<pid_t> GameProcess::Children() const {
+  std::vector<pid_t> children;
+  std::ifstream listed(fmt::format("/proc/{0}/task/{0}/children", _process));
+  for (pid_t child = 0; listed >> child;) children.push_back(child);
+  return children;
+}
+
 int GameProcess::KillLeftovers() {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace smithereens {
 
@@ -36,6 +37,11 @@ class GameProcess {
   bool Await(const std::function<bool()>& condition);
 
   void Signal(int number);
+
+  pid_t Id() const { return _process; }
+
+  // Those of its processes that it started itself and has not reaped.
+  std::vector<pid_t> Children() const;
 
   // As a shell gives it: 128 and the number of a signal that ended the process. -1 if it still
   // runs after a minute, when it is killed.

@@ -216,14 +216,17 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
 
 TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
   const VirtualScreen screen({360, 640});
-  for (const char* signal : {"TERM", "INT"}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const std::string data = fmt::format("data{}", signal);
+    GameProcess game(InFolder("exec smithereens --data-dir " + data));
     // The first save files tell that the game is up; removing one shows that it is written again.
-    const Outcome outcome = Run(fmt::format(
-        "smithereens --data-dir {0} & game=$!; save={0}/Saves/UserInventory.sav; "
-        "while [ ! -e $save ] && kill -0 $game; do sleep 0.05; done; "
-        "kill -STOP $game; rm $save; kill -{0} $game; kill -CONT $game; wait $game && [ -s $save ]",
-        signal));
-    EXPECT_EQ(outcome.status, 0) << signal << outcome.errors;
+    const fs::path save = here / data / "Saves/UserInventory.sav";
+    ASSERT_TRUE(game.Await([&] { return fs::exists(save); })) << game.Errors();
+    fs::remove(save);
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << game.Errors();
   }
 }
 

@@ -33,6 +33,9 @@ class VirtualScreen {
     pclose(_server);
   }
 
+  // The server's process, which a test may stop or kill as a crash or a hang would.
+  pid_t Server() const { return _process; }
+
   // The server's file ends with the pixels, as blue, green, red and a spare byte.
   Image TakePicture() const {
     const std::string file = DiskFileSystem().Read(_folder.Path() / "Xvfb_screen0");

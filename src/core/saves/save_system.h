@@ -2,6 +2,7 @@
 
 #include "core/saves/data_container.h"
 #include "engine/inject/steps.h"
+#include "engine/platform/host/stop_signals.h"
 #include "engine/scene/component.h"
 
 namespace smithereens {
@@ -22,10 +23,14 @@ class PreSaveHooksManager final : public IDisposable {
   DataContainer& _container;
 };
 
-// Saves when the game loses focus and when it shuts down, which is before the hooks are cleared.
+// Saves when the game loses focus and when it shuts down, which is before the hooks are cleared,
+// and when a stop comes that the window's loop cannot end in order (OnStuckStop).
 class DataIntegration final : public Component {
  public:
-  void Construct(DataContainer& container) { _container = &container; }
+  void Construct(DataContainer& container) {
+    _container = &container;
+    _stuckStop = OnStuckStop().Subscribe([this] { _container->Save(); });
+  }
 
   void OnFocusChanged(bool hasFocus) override {
     if (!hasFocus) _container->Save();
@@ -35,6 +40,7 @@ class DataIntegration final : public Component {
 
  private:
   DataContainer* _container = nullptr;
+  Subscription _stuckStop;
 };
 
 // Tells the player, the first time in a run that a save fails, what failed and what to free or fix.

@@ -122,7 +122,7 @@ TEST_F(PictureTest, AWideWindowShowsTheSceneBetweenBarsTakesAClickAndEndsOnASign
       picture = screen.TakePicture();
       EXPECT_EQ(std::system("xdotool mousemove 300 400 click 1"), 0);
     }
-    if (clicked || world.Time() > 30) raise(SIGTERM);
+    if (clicked || world.Time() > 30) kill(getpid(), SIGTERM);
   });
   window.Run();
 

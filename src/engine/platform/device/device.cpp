@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/host/display.h"
+#include "engine/platform/host/process.h"
 #include "engine/render/assets.h"
 
 namespace smithereens {
@@ -58,8 +59,8 @@ void SystemDevice::OpenUrl(const std::string& url) {
   const std::string address = onTheWeb ? url : AddressOfDocument(url);
   if (address.empty()) {
     LogWarning("Cannot open \"{}\": it is neither a web address nor a packed document", url);
-  } else if (SDL_OpenURL(address.c_str()) != 0) {
-    LogWarning("Cannot open \"{}\": {}", url, SDL_GetError());
+  } else if (!Launch({"xdg-open", address})) {
+    LogWarning("Cannot open \"{}\": xdg-open cannot be started", url);
   }
 }
 

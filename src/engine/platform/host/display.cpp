@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/platform/host/display_errors.h"
 #include "engine/platform/host/stop_signals.h"
 #include "engine/render/image.h"
 
@@ -54,6 +55,7 @@ IVec2 SizeThatFitsScreen() {
 
 Display::Display(Kind kind, std::optional<IVec2> size) {
   StartVideo(kind);
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") HandleDisplayErrors();
   Open(kind, size.value_or(kind == Kind::Window ? SizeThatFitsScreen() : kUsualSize));
   if (_context) return;
   const std::string reason = SDL_GetError();
@@ -81,6 +83,7 @@ void Display::Present(int vSyncCount) {
 }
 
 void Display::SetIcon(const Image& icon) {
+  const AwayFromState away;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
       SDL_PIXELFORMAT_RGBA32);

@@ -1,20 +1,39 @@
 #include "engine/platform/host/stop_signals.h"
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/error.h"
+#include "engine/platform/host/process.h"
 
 namespace smithereens {
 namespace {
 
+using namespace std::chrono_literals;
+using Moment = std::chrono::steady_clock::time_point;
+
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// From the stop: how long the loop has to begin to end the game by itself, how long the stop's
+// thread then tries to take the state, and when it ends a process that has saved and not ended.
+constexpr auto kGrace = 750ms;
+constexpr auto kLastChance = 1500ms;
+constexpr auto kEnd = 1900ms;
+constexpr auto kTry = 20ms;  // A look at whether the state can be had.
 
 // In memory that forked processes share: the library that shows a dialog forks its process, which
 // alone can tell this one its number.
@@ -27,54 +46,218 @@ static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<pid_t>::is_a
 Shared* shared = nullptr;
 pid_t showing = 0;  // This process's number while a dialog is shown, which its forks inherit.
 
-void OnStop(int) {
-  shared->stopped = true;
-  // Only while the dialog's process is a child not yet reaped can its number not be another's.
-  siginfo_t child{};
-  const pid_t dialog = shared->dialog;
-  if (dialog > 0 && waitid(P_PID, dialog, &child, WEXITED | WNOHANG | WNOWAIT) == 0) {
-    kill(dialog, SIGKILL);
-  }
+enum class Phase { NoGame, Playing, Ending, Ended };
+
+// Made once and never destroyed, since the stop's thread may use it while the process ends.
+struct Stopping {
+  std::timed_mutex state;
+  std::atomic<std::thread::id> holder;  // Of the state, while a thread holds it.
+  Event<> onStuck;
+
+  std::mutex mutex;  // For what follows.
+  std::condition_variable changed;
+  Phase phase = Phase::NoGame;
+  std::string givenUp;  // Why a thread gave up, if one did.
+
+  int signals = -1;  // Where the stop signals are read.
+  int wake = -1;     // Where a thread that gives up says so.
+};
+
+Stopping& Stop() {
+  static auto* const stopping = new Stopping;
+  return *stopping;
 }
 
 void InForkedChild() {
   if (showing == 0) return;
-  for (const int number : kStopSignals) std::signal(number, SIG_DFL);
-  std::signal(SIGPIPE, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  RestoreStartSignals();
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != showing) _exit(EXIT_FAILURE);  // The parent died before the line above.
   shared->dialog = getpid();
   if (shared->stopped) _exit(EXIT_FAILURE);  // The stop came before the line above.
 }
 
+// Only while the dialog's process is a child not yet reaped can its number not be another's. Once
+// it is held by a descriptor, the signal reaches that process or none, whoever reaps it meanwhile.
+void KillDialog() {
+  const pid_t dialog = shared->dialog;
+  if (dialog <= 0) return;
+  // The C library declares no pidfd_open for C++.
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, dialog, 0));
+  if (process < 0) return;
+  siginfo_t child{};
+  if (waitid(P_PIDFD, process, &child, WEXITED | WNOHANG | WNOWAIT) == 0) {
+    syscall(SYS_pidfd_send_signal, process, SIGKILL, nullptr, 0);
+  }
+  close(process);
+}
+
+[[noreturn]] void End(const std::string& cause) {
+  LogError("The game ended: {}", cause);
+  FlushStandardError(100ms);
+  _exit(EXIT_FAILURE);
+}
+
+// Why the stop came, once it has.
+std::string AwaitStop() {
+  Stopping& stop = Stop();
+  std::array<pollfd, 2> sources{{{stop.signals, POLLIN, 0}, {stop.wake, POLLIN, 0}}};
+  while (poll(sources.data(), sources.size(), -1) < 0) {
+  }
+  if (sources[0].revents & POLLIN) {
+    signalfd_siginfo signal{};
+    if (read(stop.signals, &signal, sizeof signal) == sizeof signal) {
+      return fmt::format("SIG{}", sigabbrev_np(static_cast<int>(signal.ssi_signo)));
+    }
+  }
+  const std::scoped_lock lock(stop.mutex);
+  return stop.givenUp;
+}
+
+// The save that the loop did not make, under the state, which the loop let go of while it was
+// whole.
+[[noreturn]] void SaveInPlaceOfTheLoop(const std::string& cause) {
+  Stopping& stop = Stop();
+  stop.holder = std::this_thread::get_id();
+  LoggingErrors([&] { stop.onStuck(); });
+  End(cause);
+}
+
+[[noreturn]] void Watch() {
+  Stopping& stop = Stop();
+  const std::string cause = AwaitStop();
+  const Moment stopped = std::chrono::steady_clock::now();
+  shared->stopped = true;
+  KillDialog();
+
+  std::unique_lock lock(stop.mutex);
+  const bool givenUp = !stop.givenUp.empty();
+  if (!givenUp) LogInfo("Asked to end by {}", cause);
+  const std::string stuck =
+      givenUp ? cause : cause + " came while the display or its driver did not answer";
+  for (;;) {
+    const Phase phase = stop.phase;
+    const Moment now = std::chrono::steady_clock::now();
+    const auto changes = [&](Moment until) {
+      return stop.changed.wait_until(lock, until, [&] { return stop.phase != phase; });
+    };
+    if ((phase == Phase::Playing && (givenUp || now >= stopped + kGrace)) ||
+        (phase == Phase::Ending && givenUp)) {
+      // Whenever the loop comes back, it may be ending the game after all.
+      lock.unlock();
+      if (stop.state.try_lock_for(kTry)) SaveInPlaceOfTheLoop(stuck);
+      if (now >= stopped + kLastChance) {
+        End(stuck + ", and the game would not let go of its state to save it");
+      }
+      lock.lock();
+    } else if (phase == Phase::Playing) {
+      changes(stopped + kGrace);
+    } else if (phase == Phase::Ending) {
+      // The last save is on its way, and only a disk can hold it up.
+      stop.changed.wait(lock, [&] { return stop.phase != Phase::Ending; });
+    } else if (givenUp || !changes(std::max(stopped + kEnd, now + kTry))) {
+      // No game, or one saved: the process ends by itself unless its display holds it.
+      End(givenUp ? cause
+                  : cause + " came, and the display did not answer as the game closed its window");
+    }
+  }
+}
+
 }  // namespace
 
 void CatchStopSignals() {
-  if (!shared) {
-    void* memory =
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw Error("Cannot share memory with a dialog's process");
-    shared = new (memory) Shared{};
-    pthread_atfork(nullptr, nullptr, InForkedChild);
+  if (shared) return;
+  void* memory =
+      mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw Error("Cannot share memory with a dialog's process");
+  shared = new (memory) Shared{};
+  pthread_atfork(nullptr, nullptr, InForkedChild);
+
+  sigset_t caught;
+  sigemptyset(&caught);
+  for (const int number : kStopSignals) {
+    if (!IgnoredAtStart(number)) sigaddset(&caught, number);
   }
-  struct sigaction action {};
-  action.sa_handler = OnStop;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  for (const int number : kStopSignals) sigaction(number, &action, nullptr);
-  std::signal(SIGPIPE, SIG_IGN);
+  pthread_sigmask(SIG_BLOCK, &caught, nullptr);
+  Stopping& stop = Stop();
+  stop.signals = signalfd(-1, &caught, SFD_CLOEXEC);
+  stop.wake = eventfd(0, EFD_CLOEXEC);
+  if (stop.signals < 0 || stop.wake < 0) throw Error("Cannot wait for a stop: {}", strerror(errno));
+  std::thread(Watch).detach();
 }
 
 bool StopSignalled() { return shared && shared->stopped; }
+
+HeldState::HeldState() {
+  Stopping& stop = Stop();
+  stop.state.lock();
+  stop.holder = std::this_thread::get_id();
+  const std::scoped_lock lock(stop.mutex);
+  stop.phase = Phase::Playing;
+}
+
+HeldState::~HeldState() {
+  Stopping& stop = Stop();
+  {
+    const std::scoped_lock lock(stop.mutex);
+    stop.phase = Phase::Ended;
+  }
+  stop.changed.notify_all();
+  stop.holder = std::thread::id();
+  stop.state.unlock();
+}
+
+void HeldState::Ending() {
+  Stopping& stop = Stop();
+  {
+    const std::scoped_lock lock(stop.mutex);
+    stop.phase = Phase::Ending;
+  }
+  stop.changed.notify_all();
+}
+
+AwayFromState::AwayFromState() {
+  Stopping& stop = Stop();
+  if (stop.holder != std::this_thread::get_id()) return;
+  _letGo = true;
+  stop.holder = std::thread::id();
+  stop.state.unlock();
+}
+
+AwayFromState::~AwayFromState() {
+  if (!_letGo) return;
+  Stopping& stop = Stop();
+  stop.state.lock();
+  stop.holder = std::this_thread::get_id();
+}
+
+Event<>& OnStuckStop() { return Stop().onStuck; }
+
+void GiveUp(const std::string& cause) {
+  Stopping& stop = Stop();
+  if (stop.wake < 0) End(cause);
+  if (stop.holder == std::this_thread::get_id()) {
+    stop.holder = std::thread::id();
+    stop.state.unlock();
+  }
+  {
+    const std::scoped_lock lock(stop.mutex);
+    if (stop.givenUp.empty()) stop.givenUp = cause;
+  }
+  const std::uint64_t one = 1;
+  write(stop.wake, &one, sizeof one);
+  for (;;) pause();
+}
 
 bool UnlessStopped(const std::function<bool()>& show) {
   if (!shared) return show();
   if (shared->stopped) return false;
   showing = getpid();
-  const bool answered = show();
+  bool answered = false;
+  {
+    const AwayFromState away;
+    answered = show();
+  }
   showing = 0;
   shared->dialog = 0;
   return answered && !shared->stopped;

@@ -26,22 +26,40 @@ WindowHost::WindowHost(Folders folders, std::optional<IVec2> windowSize)
 
 void WindowHost::Run() {
   _limiter.Restart();
-  while (!_closed && !StopSignalled()) {
-    if (_host.HasFocus()) {
-      const float deltaTime = _limiter.WaitForFrame(_platform.performance.targetFrameRate);
-      PumpEvents();
-      _host.Frame(deltaTime);
-    } else {
-      if (_needsDrawing) LoggingErrors([this] { Draw(); });
-      SleepFor(kNap);
-      _limiter.Restart();
-      PumpEvents();
+  try {
+    while (!_closed && !StopSignalled()) {
+      if (_host.HasFocus()) {
+        const float deltaTime = WaitForFrame();
+        PumpEvents();
+        _host.Frame(deltaTime);
+      } else {
+        if (_needsDrawing) LoggingErrors([this] { Draw(); });
+        Nap();
+        PumpEvents();
+      }
     }
+  } catch (const std::bad_alloc&) {
+    _state.Ending();
+    throw;
   }
+  _state.Ending();
+}
+
+float WindowHost::WaitForFrame() {
+  const AwayFromState away;
+  return _limiter.WaitForFrame(_platform.performance.targetFrameRate);
+}
+
+void WindowHost::Nap() {
+  {
+    const AwayFromState away;
+    SleepFor(kNap);
+  }
+  _limiter.Restart();
 }
 
 void WindowHost::PumpEvents() {
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  for (SDL_Event event; Poll(event);) {
     if (event.type == SDL_QUIT) _closed = true;
     if (event.type == SDL_WINDOWEVENT) FitToWindow();
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_DROPFILE) _needsDrawing = true;
@@ -50,12 +68,25 @@ void WindowHost::PumpEvents() {
   _input.Update(SDL_GetTicks());
 }
 
-void WindowHost::FitToWindow() {
-  _viewport = Viewport::Within(_display.PixelSize());
-  _input.SetLayout(_display.WindowSize(), _viewport);
+bool WindowHost::Poll(SDL_Event& event) {
+  const AwayFromState away;
+  return SDL_PollEvent(&event);
 }
 
+void WindowHost::FitToWindow() {
+  IVec2 pixels, window;
+  {
+    const AwayFromState away;
+    pixels = _display.PixelSize();
+    window = _display.WindowSize();
+  }
+  _viewport = Viewport::Within(pixels);
+  _input.SetLayout(window, _viewport);
+}
+
+// Reads the state and changes none of it; the driver and the display may hold it up for ever.
 void WindowHost::Draw() {
+  const AwayFromState away;
   _needsDrawing = false;
   _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
   _display.Present(_platform.performance.vSyncCount);

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/host/process.h"
+#include "engine/platform/host/stop_signals.h"
+#include "engine/platform/storage/file_system.h"
+#include "engine/platform/storage/folders.h"
+
+namespace smithereens {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Keeps the thread busy for that long, as a frame's work does.
+void Work(std::chrono::microseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < end) {
+  }
+}
+
+// A stop that the loop does not answer is saved by the stop's own thread, and then ends the
+// process; so each game here is a process of its own. Its state is two numbers, which a change
+// sets one after the other, so that a save made in the middle of one would show them apart.
+class StuckStopTest : public testing::Test {
+ protected:
+  struct Outcome {
+    int status = -1;
+    std::string saved;
+  };
+
+  // Plays a loop that changes the state and then waits away from it, for ever once it has made
+  // `changes`; stops it by the signal once it is under way.
+  Outcome Play(int changes, int signal) {
+    int ready[2];
+    if (pipe(ready) != 0) return {};
+    const std::filesystem::path saved = folder.Path() / "saved";
+    std::filesystem::remove(saved);
+    const pid_t game = fork();
+    if (game == 0) {
+      SetUpProcess();
+      CatchStopSignals();
+      const HeldState state;
+      long first = 0, second = 0;
+      const Subscription save =
+          OnStuckStop().Subscribe([&] { std::ofstream(saved) << first << ' ' << second; });
+      close(ready[1]);
+      for (long change = 1;; ++change) {
+        first = change;
+        Work(200us);
+        second = change;
+        const AwayFromState away;
+        if (change < changes) {
+          Work(50us);
+        } else {
+          for (;;) pause();  // A driver that never answers.
+        }
+      }
+    }
+    close(ready[1]);
+    char ignored;
+    static_cast<void>(read(ready[0], &ignored, 1));  // Its end of the pipe is closed.
+    close(ready[0]);
+    kill(game, signal);
+    return {Wait(game), std::filesystem::exists(saved) ? files.Read(saved) : ""};
+  }
+
+  // Its exit status, or -1 if it runs on for half a minute, when it is killed.
+  static int Wait(pid_t game) {
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
+    pollfd end{process, POLLIN, 0};
+    const bool ended = poll(&end, 1, 30'000) == 1;
+    close(process);
+    if (!ended) kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TemporaryFolder folder;
+  DiskFileSystem files;
+};
+
+TEST_F(StuckStopTest, TheStopsThreadSavesAWholeStateWhetherTheLoopIsBusyOrWaitsForEver) {
+  const std::pair<int, const char*> loops[] = {{INT_MAX, "busy, and never reading the stop"},
+                                               {1, "waiting at once"},
+                                               {1000, "waiting later"}};
+  for (const auto& [changes, loop] : loops) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(fmt::format("{}, {}", loop, strsignal(signal)));
+      const Outcome outcome = Play(changes, signal);
+      EXPECT_EQ(outcome.status, 1);
+      std::istringstream saved(outcome.saved);
+      long first = 0, second = 0;
+      ASSERT_TRUE(saved >> first >> second) << outcome.saved;
+      EXPECT_EQ(first, second);
+      EXPECT_GT(first, 0);
+      EXPECT_LE(first, changes);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace smithereens

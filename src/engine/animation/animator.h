@@ -61,7 +61,7 @@ class Animator final : public Component {
   std::vector<Target> _targets;
   bool _bound = false;
   std::size_t _clip = 0;
-  float _time = 0;   // Seconds in the current clip, counting on through its first loop.
+  float _time = 0;   // Seconds in the current clip: past its first loop and blend, within one more.
   float _blend = 0;  // Seconds that the blend into the current clip takes.
 };
 

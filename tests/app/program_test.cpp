@@ -203,11 +203,17 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
   const auto report = nlohmann::json::parse(outcome.output);
   for (const char* field :
-       {"sim_us_median", "sim_us_p99", "frame_ms_p95", "draw_calls_max", "start_ms", "reload_ms",
-        "window_open_ms", "rss_mb", "photo_ms", "photo_cancel_ms"}) {
+       {"sim_us_median", "sim_us_p99", "ragdoll_us_median", "sim_ratio_median", "sim_ratio_p99",
+        "frame_ms_p95", "draw_calls_max", "start_ms", "reload_ms", "window_open_ms", "rss_mb",
+        "photo_ms", "photo_cancel_ms"}) {
     EXPECT_GT(report.at(field), 0) << field;
   }
   EXPECT_LE(report.at("frame_ms_median"), report.at("frame_ms_p95"));
+  EXPECT_LE(report.at("sim_ratio_median"), report.at("sim_ratio_p99"));
+  EXPECT_NEAR(
+      report.at("sim_ratio_median"),
+      report.at("sim_us_median").get<double>() / report.at("ragdoll_us_median").get<double>(),
+      0.01);
   EXPECT_LE(report.at("rss_growth_mb"), report.at("rss_mb"));
   EXPECT_LE(report.at("rss_mb"), report.at("photo_rss_mb"));
   EXPECT_LE(report.at("draw_calls_max"), 40);

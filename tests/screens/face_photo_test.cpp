@@ -135,14 +135,24 @@ TEST_F(FacePhotoTest, ASidewaysJpegGoesOnThePuppetUprightAndIsStillThereAfterARe
   EXPECT_FALSE(WearsPhoto());
 }
 
+// A new puppet, of another character or in another place, comes with its own face, and the HUD
+// offers to clear a photo only while one is on.
 TEST_F(FacePhotoTest, ThePhotoIsInFrontOfEveryCharactersFaceUntilItIsCleared) {
+  const auto putOn = [&] {
+    game.Get<SignalBus>().Fire(SelectFaceInGallerySignal{Texture(Quartered({30, 40}))});
+  };
   for (const CharacterId id : EnumUtility::GetValues<CharacterId>()) {
+    SCOPED_TRACE(EnumUtility::GetName(id));
     game.Get<ICharacterManager>().Apply(id);
     game.Step(2);
-    EXPECT_FALSE(WearsPhoto());
-    game.Get<SignalBus>().Fire(SelectFaceInGallerySignal{Texture(Quartered({30, 40}))});
-    EXPECT_EQ(QuartersOnFace(), "#...") << EnumUtility::GetName(id);
+    EXPECT_FALSE(WearsPhoto() || Shows("ClearFace"));
+    putOn();
+    EXPECT_EQ(QuartersOnFace(), "#...");
+    EXPECT_TRUE(Shows("ClearFace"));
   }
+  game.Run("use location Space");
+  EXPECT_FALSE(WearsPhoto() || Shows("ClearFace"));
+  putOn();
   game.Run("wait 0.3\nclick ClearFace");
   EXPECT_TRUE(!Mask().IsEnabled() && game.Find<FacePartProvider>());
   EXPECT_FALSE(Shows("ClearFace"));

@@ -36,20 +36,33 @@ constexpr Plan kQuickPlan{.starts = 1,
 constexpr int kUntimedDrawPeriod = 6;
 
 double Tenths(double value) { return std::round(value * 10) / 10; }
+double Hundredths(double value) { return std::round(value * 100) / 100; }
 double Milliseconds(double seconds) { return Tenths(seconds * 1e3); }
 double Microseconds(double seconds) { return Tenths(seconds * 1e6); }
 
 // Nothing is drawn: a software rasteriser's share of the caches would count as the game's time.
+// Each fight is followed by the bare rag-doll for as many frames, so that both see the machine
+// at the same speed, and the budgets are ratios to the rag-doll's median.
 void MeasureSimulation(const Plan& plan, Report& report) {
   FrameCosts frames;
+  FrameCosts reference;
   for (int fight = 0; fight < plan.simulatedFights; ++fight) {
     HeadlessGame game({.seed = fight + 1u});
     FrameMeter meter(game, 0);
     GetReady(game);
-    std::ranges::copy(Fight(game, meter), std::back_inserter(frames));
+    const FrameCosts fought = Fight(game, meter);
+    std::ranges::copy(fought, std::back_inserter(frames));
+    std::ranges::copy(BareRagdoll(static_cast<int>(fought.size()), fight + 1u),
+                      std::back_inserter(reference));
   }
-  report["sim_us_median"] = Microseconds(Percentile(frames, &FrameCost::cpuSeconds, 0.5));
-  report["sim_us_p99"] = Microseconds(Percentile(frames, &FrameCost::cpuSeconds, 0.99));
+  const double median = Percentile(frames, &FrameCost::cpuSeconds, 0.5);
+  const double p99 = Percentile(frames, &FrameCost::cpuSeconds, 0.99);
+  const double bare = Percentile(reference, &FrameCost::cpuSeconds, 0.5);
+  report["sim_us_median"] = Microseconds(median);
+  report["sim_us_p99"] = Microseconds(p99);
+  report["ragdoll_us_median"] = Microseconds(bare);
+  report["sim_ratio_median"] = Hundredths(median / bare);
+  report["sim_ratio_p99"] = Hundredths(p99 / bare);
 }
 
 void MeasureFrames(HeadlessGame& game, FrameMeter& meter, Report& report) {

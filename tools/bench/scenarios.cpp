@@ -1,5 +1,6 @@
 #include "bench/scenarios.h"
 
+#include "bench/process_usage.h"
 #include "core/windows/window_service.h"
 #include "playtest/attack.h"
 #include "playtest/headless_game.h"
@@ -8,6 +9,7 @@
 #include "progression/promotions/weapon_promotion_window.h"
 #include "screens/cropping/pictrim.h"
 #include "screens/roulette/roulette_modes.h"
+#include "support/ragdoll_yard.h"
 #include "weapons/catalogue/weapon_services.h"
 
 namespace smithereens {
@@ -27,6 +29,11 @@ constexpr double kPatience = 30;
 constexpr double kIdleTime = 2;
 constexpr double kEntranceTime = 1;  // For all that a window brings in after it has opened.
 constexpr double kBurstTime = 0.25;
+
+// The Rifle's bullet, as it meets the puppet: one body a shot, pushed away from the player.
+constexpr float kShotPeriod = 0.095f;  // Seconds.
+constexpr float kShotUnpin = 0.5f;
+constexpr Vec3 kShotPush = kForward * 55.f;
 
 struct Opening {
   TypeId window;
@@ -107,6 +114,26 @@ FrameCosts Idle(HeadlessGame& game, FrameMeter& meter) {
 
 FrameCosts Fight(HeadlessGame& game, FrameMeter& meter) {
   return meter.Measure([&] { game.Run("attack 60"); });
+}
+
+FrameCosts BareRagdoll(int frames, std::uint64_t seed) {
+  const VirtualClock clock;
+  World world(clock, seed);
+  RagdollYard yard(world, CharacterId::Stickman);
+  FrameCosts costs;
+  costs.reserve(frames);
+  float untilShot = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    const double start = CpuSeconds();
+    if ((untilShot -= kFrameTime) <= 0) {
+      untilShot += kShotPeriod;
+      const auto bone = static_cast<HumanBone>(world.Random().Range(0, int{kHumanBoneCount}));
+      yard.Hit(bone, kShotUnpin, kShotPush);
+    }
+    world.Step();
+    costs.push_back({.cpuSeconds = CpuSeconds() - start});
+  }
+  return costs;
 }
 
 std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& meter) {

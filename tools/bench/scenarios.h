@@ -21,6 +21,11 @@ FrameCosts Idle(HeadlessGame& game, FrameMeter& meter);
 // Ends at the knock-out.
 FrameCosts Fight(HeadlessGame& game, FrameMeter& meter);
 
+// The reference for a fight's simulation: the puppet's rag-doll alone, its bodies, joints and
+// muscles as the fight has them, in a world with nothing of the game, shot as the Rifle shoots it
+// for `frames` frames. Only the CPU time of each frame is measured.
+FrameCosts BareRagdoll(int frames, std::uint64_t seed);
+
 // The longest frame of each window's first opening in seconds, by its class. It goes on from the
 // end of a fight, whose window is the first.
 std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& meter);

@@ -108,7 +108,18 @@ void Animator::Advance() {
   if (!_bound) BindTargets();
   TakeFirstTransition();
   _time += DeltaTime() * speed;
+  DropWholeLoops();
   Pose();
+}
+
+// Once the clip has played through and the blend into it is over, a whole loop more or less shows
+// nothing different. Counting on, the clock would grow too coarse for a frame's time within hours.
+void Animator::DropWholeLoops() {
+  const AnimationClip& clip = *CurrentClip();
+  const float settled = std::max(clip.length, _blend);
+  if (_time < settled + clip.length) return;
+  const bool wraps = clip.loops && clip.length > 0;
+  _time = wraps ? settled + std::fmod(_time - settled, clip.length) : settled;
 }
 
 bool Animator::Applies(const AnimationTransition& transition) {

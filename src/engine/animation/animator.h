@@ -51,6 +51,7 @@ class Animator final : public Component {
   Parameter& FindParameter(ParameterId id);
   void BindTargets();
   void Advance();
+  void DropWholeLoops();
   bool Applies(const AnimationTransition& transition);
   void TakeFirstTransition();
   void Pose();
@@ -60,7 +61,7 @@ class Animator final : public Component {
   std::vector<Target> _targets;
   bool _bound = false;
   std::size_t _clip = 0;
-  float _time = 0;   // Seconds in the current clip, counting on through its loops.
+  float _time = 0;   // Seconds in the current clip: past its first loop and blend, within one more.
   float _blend = 0;  // Seconds that the blend into the current clip takes.
 };
 

@@ -163,6 +163,10 @@ void ParticleSystem::RunEmission(float deltaTime) {
   } else if (settings.duration > 0) {
     _time = std::fmod(_time, settings.duration);
     _burstIsDue = true;
+  } else {
+    // A loop without rounds has only its rate. A clock that counted on would grow too coarse for
+    // a frame's time within hours.
+    _time = 0;
   }
 }
 

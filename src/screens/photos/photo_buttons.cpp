@@ -34,7 +34,10 @@ void ClearFaceButton::OnCreate() {
   const auto show = [this](const auto&) { root->SetActive(true); };
   Listen(_signalBus->On<SelectFaceInGallerySignal>(), show);
   Listen(_signalBus->On<FaceCroppedSignal>(), show);
-  Listen(_signalBus->On<ClearFaceSignal>(), [this](const auto&) { root->SetActive(false); });
+  // Every new puppet, of another character or in another place, comes with its own face.
+  const auto hide = [this](const auto&) { root->SetActive(false); };
+  Listen(_signalBus->On<ClearFaceSignal>(), hide);
+  Listen(_signalBus->On<PuppetLoadSignal>(), hide);
   Listen(clearFaceButton->OnClick, [this] { _signalBus->Fire<ClearFaceSignal>(); });
 }
 

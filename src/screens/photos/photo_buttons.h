@@ -47,7 +47,7 @@ class TakePhotoOpenButton final : public TakePhotoButton<TutorialButton> {
   void OnClick() override;
 };
 
-// Takes the photo off the puppet. It appears when one is put on.
+// Takes the photo off the puppet. It is seen only while one is on.
 class ClearFaceButton final : public Component {
  public:
   void Construct(SignalBus& signalBus) { _signalBus = &signalBus; }

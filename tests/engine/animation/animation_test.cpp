@@ -39,6 +39,25 @@ TEST_F(AnimationTest, ATriggerBlendsIntoAClipThatFallsBackWhenItEnds) {
   EXPECT_THAT(arm.Position(), IsNear(kRight));
 }
 
+// A clip that never changes, such as the scenery's, keeps its pace however long a scene lasts.
+TEST_F(AnimationTest, ALoopKeepsItsPaceAfterHoursInOneClip) {
+  SceneObject& root = world.CreateObject("Root");
+  auto& animator = root.Add<Animator>();
+  const AnimationTrack sweep{"", Channel::Position, [](float seconds) { return kRight * seconds; }};
+  animator.controller = std::make_shared<AnimatorController>(
+      AnimatorController{.clips = {{.name = "Idle", .length = 1, .tracks = {sweep}}}});
+  Frames(1);
+  for (const double hours : {18.0, 116.0, 24.0 * 365}) {
+    SCOPED_TRACE(hours);
+    animator.speed = static_cast<float>(hours * 3600 / kFrameTime);  // All of it in one frame.
+    Frames(1);
+    animator.speed = 1;
+    const float before = root.Position().x;
+    Frames(15);
+    EXPECT_NEAR(std::fmod(root.Position().x - before + 1, 1.f), 0.25f, 1e-3f);
+  }
+}
+
 struct Ceiling : CameraExtension {
   void AfterStage(CameraStage stage, CameraState& state) override {
     if (stage == CameraStage::Finalize) state.position.y = std::min(state.position.y, 2.f);

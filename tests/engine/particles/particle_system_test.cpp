@@ -63,6 +63,16 @@ TEST_F(ParticleSystemTest, ALoopRunsUntilStoppedAndItsParticlesLiveOn) {
   EXPECT_THAT(system.Particles(), IsEmpty());
 }
 
+// Such as the crackle about a held weapon, which may be held for hours.
+TEST_F(ParticleSystemTest, ALoopWithoutRoundsKeepsItsRateForHours) {
+  ParticleSystem& system =
+      Add({.loops = true, .playsOnEnable = true, .capacity = 100, .lifetime = Vec2(9)});
+  for (int frame = 0; frame < 5 * 36'000; ++frame) world.Step(0.1f);  // Five hours, quickly.
+  system.settings.rate = 60;
+  Seconds(1);
+  EXPECT_THAT(system.Particles(), SizeIs(60));
+}
+
 TEST_F(ParticleSystemTest, EmitGivesThatManyWithoutPlayingOrOutgrowingItsStorage) {
   ParticleSystem& system = Add({.burst = 5, .capacity = 20});
   system.Emit(12);

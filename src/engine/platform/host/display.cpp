@@ -120,21 +120,30 @@ namespace {
 constexpr std::size_t kLineLength = 80;
 constexpr std::size_t kMostLines = 24;
 
+// Where the character after the first `count` of the text begins, or its end. The text is UTF-8.
+std::size_t Past(std::string_view text, std::size_t count) {
+  std::size_t at = 0;
+  for (; at < text.size(); ++at) {
+    const bool begins = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (begins && count-- == 0) break;
+  }
+  return at;
+}
+
 // The lines of the text, each broken where it is longer than a dialog's: after a folder's name or
 // at a space where it can be, and never inside a character.
 std::vector<std::string_view> LinesOf(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (text.size() > kLineLength) {
+  for (std::size_t limit; (limit = Past(text, kLineLength)) < text.size();) {
     const std::size_t end = text.find('\n');
-    if (end <= kLineLength) {
+    if (end <= limit) {
       lines.push_back(text.substr(0, end));
       text.remove_prefix(end + 1);
       continue;
     }
-    std::size_t cut = text.find_last_of(" /", kLineLength - 1);
+    std::size_t cut = text.find_last_of(" /", limit - 1);
     if (cut == text.npos || cut == 0) {
-      cut = kLineLength;
-      while (cut > 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      cut = limit;
     } else if (text[cut] == '/') {
       ++cut;
     }
@@ -147,6 +156,8 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
   lines.push_back(text);
   return lines;
 }
+
+}  // namespace
 
 // The system's dialog breaks lines only where it is told to and grows with its text, so a long
 // path would make it wider or taller than the screen, or too large for the display to make at all.
@@ -165,6 +176,8 @@ std::string Fitted(std::string_view text) {
   fitted.pop_back();
   return fitted;
 }
+
+namespace {
 
 // The id of the button pressed; none when ShowMessage would give false.
 std::optional<int> ShowDialog(SDL_MessageBoxData dialog) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -42,6 +43,10 @@ class Display {
   void* _context = nullptr;
   int _vSyncCount = -1;
 };
+
+// The text as a dialog of the system's shows it: broken into lines of at most 80 characters, and
+// with the middle of a text of more than 24 lines given way to an ellipsis.
+std::string Fitted(std::string_view text);
 
 // Puts the message in a dialog of the system's, over the window of the current context if there is
 // one, and waits until the player dismisses it. False at once when there is no display for it, and

@@ -100,6 +100,22 @@ TEST_F(LifeCycleTest, ChangesReachTheDiskAtALossOfFocusAndAtShutdownOnly) {
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 2.0)"));
 }
 
+class Hungry final : public Component {
+ public:
+  void Update() override { throw std::bad_alloc(); }
+};
+
+// What the game's code does when memory runs out is not logged and gone past, as other errors
+// are: the frame ends there, and the loop ends the game, which saves on the way out.
+TEST_F(LifeCycleTest, RunningOutOfMemoryEndsTheFrameAndTheGameSavesAsItEnds) {
+  Play();
+  Profile().AddItem("Marbles", 1);
+  game.GetWorld().CreateObject("Hungry").Add<Hungry>();
+  EXPECT_THROW(game.Step(), std::bad_alloc);
+  game.Shutdown();
+  EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
+}
+
 TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain) {
   Play();
   FaultyFileSystem& files = game.GetPlatform().files;

@@ -5,6 +5,24 @@
 #include "engine/base/error.h"
 #include "engine/base/owner.h"
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// While it is set, every allocation of this thread fails, as when memory has run out.
+thread_local bool outOfMemory = false;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* memory = outOfMemory ? nullptr : std::malloc(size ? size : 1);
+  if (!memory) throw std::bad_alloc();
+  return memory;
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
 namespace smithereens {
 namespace {
 
@@ -61,6 +79,22 @@ TEST(Event, ADispatchRunsOnForLivingOwnersWhateverAListenerDoes) {
   EXPECT_THAT(calls, ElementsAre("a", "living"));
   event();
   EXPECT_THAT(calls, ElementsAre("a", "living", "late"));
+}
+
+// A subscription is dropped by its destructor, which must not throw, and a copy of the list of
+// listeners takes memory.
+TEST(Event, ASubscriptionIsDroppedWithoutMemory) {
+  Event<> event;
+  std::vector<std::string> heard;
+  const Subscription kept = event.Subscribe([&] { heard.emplace_back("kept"); });
+  auto dropped = std::make_optional(event.Subscribe([&] { heard.emplace_back("dropped"); }));
+  outOfMemory = true;
+  dropped.reset();
+  outOfMemory = false;
+  event();
+  const Subscription later = event.Subscribe([&] { heard.emplace_back("later"); });
+  event();
+  EXPECT_THAT(heard, testing::ElementsAre("kept", "kept", "later"));
 }
 
 TEST(Callback, IsDroppedWithItsOwner) {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -32,7 +33,7 @@ class ErrorStream {
           fmt::format("warning: {} lines of the log were lost\n", std::exchange(_dropped, 0));
     }
     _waiting += text;
-    if (!_writer.joinable()) _writer = std::thread([this] { Drain(); });
+    if (!_writer.joinable()) Start();
     _changed.notify_all();
   }
 
@@ -43,6 +44,17 @@ class ErrorStream {
 
  private:
   static constexpr std::size_t kMostWaiting = 1 << 20;  // Bytes.
+
+  // Where no thread can be had, as under a limit on the user's processes, each line is written as
+  // it comes, which may wait on the stream; that is better than losing why the program ended.
+  void Start() {
+    try {
+      _writer = std::thread([this] { Drain(); });
+    } catch (const std::system_error&) {
+      WriteAll(_waiting);
+      _waiting.clear();
+    }
+  }
 
   [[noreturn]] void Drain() {
     std::unique_lock lock(_mutex);

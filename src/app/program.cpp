@@ -3,15 +3,19 @@
 #include <charconv>
 #include <sstream>
 
+#include "core/config/config_node.h"
 #include "engine/base/error.h"
 #include "engine/platform/host/display.h"
 #include "engine/render/assets.h"
+#include "engine/scene/template_library.h"
+#include "engine/ui/graphics/font.h"
 
 namespace smithereens {
 namespace {
 
 constexpr int kShortestSide = 64;  // Pixels.
 constexpr int kLongestSide = 8192;
+constexpr int kTrialSide = 8;  // Pixels: a picture drawn so small still shows that it parses.
 
 // 0 for anything but a length within the limits.
 int ParseSide(std::string_view text) {
@@ -44,8 +48,20 @@ IVec2 ParseSize(std::string_view text) {
 
 void CheckAssets() {
   const Assets assets;
+  const TemplateLibrary noTemplates;
   std::istringstream manifest(assets.ReadText("manifest.txt"));
-  for (std::string name; std::getline(manifest, name);) assets.PathOf(name);
+  for (std::string name; std::getline(manifest, name);) {
+    const std::filesystem::path path(name);
+    if (path.extension() == ".ttf") {
+      Font{assets};
+    } else if (path.extension() == ".svg") {
+      assets.LoadImage(Sprite(name), IVec2(kTrialSide));
+    } else if (path.parent_path() == "config" && path.extension() == ".json") {
+      ConfigNode::Load(assets, noTemplates, path.stem().string());
+    } else {
+      assets.ReadText(name);  // A shader or a document, which is read whole later.
+    }
+  }
 }
 
 }  // namespace smithereens

@@ -222,7 +222,7 @@ TEST_F(ProgramTest, ADamagedOrStrangeAssetIsNamedBeforeTheGameStarts) {
     fs::remove_all(here / "assets");
     fs::copy(programs / "assets", here / "assets", fs::copy_options::recursive);
     damage(here / "assets" / name);
-    ExpectRefusal("timeout 60 ./smithereens", told);
+    ExpectRefusal("timeout -s KILL 60 ./smithereens", told);
   }
 }
 

@@ -17,7 +17,7 @@ int Play(const std::filesystem::path& dataFolder, std::optional<IVec2> size) {
   auto window = std::make_unique<WindowHost>(
       Folders{.data = dataFolder, .pictures = UserPicturesFolder(), .assets = assets.Folder()},
       size);
-  window->SetIcon(Image::FromSvg(assets.ReadText("icons/app.svg")));
+  window->SetIcon(assets.LoadImage(Sprite("icons/app.svg")));
 
   SceneDirector& director = window->GetHost().Director();
   ComposeGame(director);

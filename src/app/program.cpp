@@ -3,17 +3,21 @@
 #include <charconv>
 #include <sstream>
 
+#include "core/config/config_node.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/host/display.h"
 #include "engine/platform/host/process.h"
 #include "engine/render/assets.h"
+#include "engine/scene/template_library.h"
+#include "engine/ui/graphics/font.h"
 
 namespace smithereens {
 namespace {
 
 constexpr int kShortestSide = 64;  // Pixels.
 constexpr int kLongestSide = 8192;
+constexpr int kTrialSide = 8;  // Pixels: a picture drawn so small still shows that it parses.
 
 // 0 for anything but a length within the limits.
 int ParseSide(std::string_view text) {
@@ -56,8 +60,20 @@ IVec2 ParseSize(std::string_view text) {
 
 void CheckAssets() {
   const Assets assets;
+  const TemplateLibrary noTemplates;
   std::istringstream manifest(assets.ReadText("manifest.txt"));
-  for (std::string name; std::getline(manifest, name);) assets.PathOf(name);
+  for (std::string name; std::getline(manifest, name);) {
+    const std::filesystem::path path(name);
+    if (path.extension() == ".ttf") {
+      Font{assets};
+    } else if (path.extension() == ".svg") {
+      assets.LoadImage(Sprite(name), IVec2(kTrialSide));
+    } else if (path.parent_path() == "config" && path.extension() == ".json") {
+      ConfigNode::Load(assets, noTemplates, path.stem().string());
+    } else {
+      assets.ReadText(name);  // A shader or a document, which is read whole later.
+    }
+  }
 }
 
 }  // namespace smithereens

@@ -20,7 +20,8 @@ int RunProgram(std::string_view name, const std::function<int()>& run,
 // Of the option `--size WxH`. Throws for anything that the game cannot be played at.
 IVec2 ParseSize(std::string_view text);
 
-// Throws, naming the first asset that is missing, so that none is missed in the middle of a game.
+// Throws, naming the first asset that is missing, damaged or too large, so that none is missed in
+// the middle of a game: each is read, and the font, the pictures and the configuration parsed.
 void CheckAssets();
 
 }  // namespace smithereens

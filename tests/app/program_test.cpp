@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -179,6 +180,50 @@ TEST_F(ProgramTest, AMissingAssetIsNamedBeforeTheGameStarts) {
   fs::copy(programs / "assets", here / "assets", fs::copy_options::recursive);
   fs::remove(here / "assets/icons/gift.svg");
   ExpectRefusal("./smithereens", "icons/gift.svg");
+}
+
+// Each is read, and what can be parsed without a window is parsed, before the game starts. Nothing
+// is read past the bound of its kind or through what is not a file, and nothing waits on a pipe.
+TEST_F(ProgramTest, ADamagedOrStrangeAssetIsNamedBeforeTheGameStarts) {
+  using Damage = std::function<void(const fs::path&)>;
+  const auto write = [&](std::string bytes) -> Damage {
+    return [&, bytes](const fs::path& file) { files.Write(file, bytes); };
+  };
+  const auto resize = [](std::uintmax_t bytes) -> Damage {
+    return [bytes](const fs::path& file) { fs::resize_file(file, bytes); };
+  };
+  // In the file's place.
+  const auto instead = [](Damage make) -> Damage {
+    return [make](const fs::path& file) {
+      fs::remove(file);
+      make(file);
+    };
+  };
+  const struct {
+    const char* name;
+    Damage damage;
+    const char* told;
+  } cases[] = {
+      {"fonts/Quicksand-Bold.ttf", resize(40'000), "fonts/Quicksand-Bold.ttf"},
+      {"icons/gift.svg", write("<svg"), "icons/gift.svg: "},
+      {"config/weapons.json", write(R"({"AK": )"), "config/weapons.json: "},
+      {"config/advertising.json", write("{}" + std::string(2 << 20, ' ')),
+       "config/advertising.json: larger than"},
+      {"icons/app.svg", resize(std::uintmax_t{3} << 30), "icons/app.svg: larger than"},
+      {"icons/close.svg", instead([](auto& file) { fs::create_symlink("coin.svg", file); }),
+       "icons/close.svg: it is a link"},
+      {"config/levels.json", instead([](auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }),
+       "config/levels.json: not a file"},
+      {"shaders/ui.frag", instead([](auto& file) { fs::create_directory(file); }),
+       "shaders/ui.frag: not a file"}};
+  fs::copy(programs / "smithereens", here);
+  for (const auto& [name, damage, told] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(here / "assets");
+    fs::copy(programs / "assets", here / "assets", fs::copy_options::recursive);
+    damage(here / "assets" / name);
+    ExpectRefusal("timeout -s KILL 60 ./smithereens", told);
+  }
 }
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {

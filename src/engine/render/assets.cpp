@@ -1,10 +1,10 @@
 #include "engine/render/assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/base/file.h"
+#include "engine/render/image.h"
 
 namespace smithereens {
 namespace {
@@ -18,6 +18,20 @@ fs::path FindAssetsFolder() {
   return !fs::is_directory(beside) && fs::is_directory(installed) ? installed : beside;
 }
 
+// The most that a file of each kind may hold: well above what the game ships, and far below what
+// would swell the memory. What is not named here, such as a configuration, a shader, a legal
+// document or the manifest, is text of a few kilobytes.
+constexpr std::uintmax_t kTextBytes = 1 << 20;
+constexpr struct {
+  std::string_view extension;
+  std::uintmax_t limit;
+} kLimits[] = {{".ttf", 16 << 20},
+               {".svg", 4 << 20},
+               {".png", Image::kMaxFileBytes},
+               {".jpg", Image::kMaxFileBytes},
+               {".jpeg", Image::kMaxFileBytes},
+               {".webp", Image::kMaxFileBytes}};
+
 }  // namespace
 
 Assets::Assets() : Assets(FindAssetsFolder()) {}
@@ -29,8 +43,10 @@ fs::path Assets::PathOf(std::string_view name) const {
   }
   fs::path path = _folder / relative;
   std::error_code ignored;
-  if (!fs::is_regular_file(path, ignored)) throw Error("Missing asset: {}", path.string());
-  // A link may lead anywhere; what it leads to must still be ours.
+  if (!fs::exists(fs::symlink_status(path, ignored))) {
+    throw Error("Missing asset: {}", path.string());
+  }
+  // A folder on the way may be a link, which may lead anywhere; where it leads must still be ours.
   const fs::path target = fs::canonical(path, ignored);
   const fs::path folder = fs::canonical(_folder, ignored);
   if (std::ranges::mismatch(folder, target).in1 != folder.end()) {
@@ -40,21 +56,22 @@ fs::path Assets::PathOf(std::string_view name) const {
 }
 
 std::string Assets::ReadText(std::string_view name) const {
-  const fs::path path = PathOf(name);
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw Error("Cannot read asset: {}", path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  return ReadFile(PathOf(name), LimitOf(name));
+}
+
+std::uintmax_t Assets::LimitOf(std::string_view name) {
+  const auto kind = std::ranges::find_if(
+      kLimits, [&](const auto& limit) { return name.ends_with(limit.extension); });
+  return kind == std::end(kLimits) ? kTextBytes : kind->limit;
 }
 
 Image Assets::LoadImage(const Sprite& sprite, IVec2 size) const {
-  if (!sprite.Name().ends_with(".svg")) return Image::Load(PathOf(sprite.Name()));
-  const std::string svg = ReadText(sprite.Name());
+  std::string bytes = ReadText(sprite.Name());
   try {
-    return Image::FromSvg(svg, size);
+    return sprite.Name().ends_with(".svg") ? Image::FromSvg(bytes, size)
+                                           : Image::Decode(std::move(bytes));
   } catch (const Error& error) {
-    throw Error("{}: {}", sprite.Name(), error.what());
+    throw Error("{}: {}", (_folder / sprite.Name()).string(), error.what());
   }
 }
 

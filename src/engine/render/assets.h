@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,7 +16,9 @@ namespace smithereens {
 
 // The files shipped with the game, and what is generated once a run. A system of the world.
 // Names are relative to the assets folder; asking for one that is missing, or that leads out of the
-// folder (through "..", an absolute name or a link), throws, naming it.
+// folder (through "..", an absolute name or a link), throws, naming it. A file is read as a
+// record is: anything but a regular file at its name, a link included, and a file larger than its
+// kind may be, is refused before a byte is read.
 class Assets {
  public:
   // Finds "assets" beside the executable, or else "../share/smithereens" from there.
@@ -25,6 +28,9 @@ class Assets {
   const std::filesystem::path& Folder() const { return _folder; }
   std::filesystem::path PathOf(std::string_view name) const;
   std::string ReadText(std::string_view name) const;
+
+  // The most bytes that the asset may hold, by the kind that its name ends in.
+  static std::uintmax_t LimitOf(std::string_view name);
 
   // An SVG is drawn to fit `size` (see Image::FromSvg); other pictures come at their own size.
   Image LoadImage(const Sprite& sprite, IVec2 size = {}) const;

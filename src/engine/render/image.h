@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Image {
   // kMaxFileBytes, is cut short, or would decode to over kMaxDecodedPixels; the file's size is
   // judged before a byte is read, and its pixels before any is decoded.
   static Image Load(const std::filesystem::path& path, IVec2 limit = IVec2(kMaxPixels));
+
+  // The same from the bytes of such a file, which do not name it.
+  static Image Decode(std::string bytes, IVec2 limit = IVec2(kMaxPixels));
 
   // Fills `size` as far as the drawing's proportions allow. A side of 0 follows from the other;
   // both give the drawing's own size.

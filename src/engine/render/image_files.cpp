@@ -162,8 +162,8 @@ Image DecodeWhole(std::string_view bytes, const PictureHeader& header) {
       Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
 }
 
-Image Decode(const std::filesystem::path& path, IVec2 limit) {
-  std::istringstream file(ReadPictureFile(path));
+Image DecodeFile(std::string bytes, IVec2 limit) {
+  std::istringstream file(std::move(bytes));
   const PictureHeader header = ReadPictureHeader(file);
   if (header.width == 0 || header.height == 0) throw Error("it has no pixels");
   // The limit is upright, and the file's pixels may lie on their side.
@@ -175,9 +175,11 @@ Image Decode(const std::filesystem::path& path, IVec2 limit) {
 
 }  // namespace
 
+Image Image::Decode(std::string bytes, IVec2 limit) { return DecodeFile(std::move(bytes), limit); }
+
 Image Image::Load(const std::filesystem::path& path, IVec2 limit) {
   try {
-    return Decode(path, limit);
+    return Decode(ReadPictureFile(path), limit);
   } catch (const Error& error) {
     throw Error("Cannot load {}: {}", path.string(), error.what());
   }

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/host/display.h"
+#include "engine/platform/storage/folders.h"
+#include "engine/render/assets.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
@@ -18,7 +20,10 @@ MATCHER_P(LooksLike, color, "") { return glm::distance(ToColor(arg), color) < 0.
 // On black.
 class UiDrawing : public UiTest {
  protected:
-  UiDrawing() { AddImage({{0, 0}, {1080, 1920}}, PanelStyle{{kBlack}}); }
+  explicit UiDrawing(const std::filesystem::path& assetsFolder = Assets().Folder())
+      : assets(world.AddSystem<Assets>(assetsFolder)) {
+    AddImage({{0, 0}, {1080, 1920}}, PanelStyle{{kBlack}});
+  }
 
   ImageGraphic& AddImage(Rect rect, Skin skin) {
     auto& image = AddBlock(root, rect).Get<ImageGraphic>();
@@ -36,6 +41,7 @@ class UiDrawing : public UiTest {
 
   int Count(Color color) const { return std::ranges::count(frame.Pixels(), ToPixel(color)); }
 
+  const Assets& assets;  // Before the renderer, which reads its shaders there.
   Display display{Display::Kind::Offscreen};
   Renderer renderer{world};
   UiRenderer ui{world, renderer};
@@ -184,6 +190,27 @@ TEST_F(UiDrawing, APictureThatCannotBeLoadedIsLoggedOnceAndTheRestIsDrawn) {
   AddImage({{500, 0}, {1000, 500}}, PanelStyle{{kRed}});
   for (int round = 0; round < 3; ++round) Draw();
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("config/levels.json")));
+  EXPECT_THAT(At(750, 250), LooksLike(kRed));
+}
+
+// The assets but the font, as if it were lost after the start's check.
+struct ShadersAlone {
+  ShadersAlone() { copy(Assets().Folder() / "shaders", folder.Path() / "shaders"); }
+
+  TemporaryFolder folder;
+};
+
+class UiDrawingWithoutTheFont : private ShadersAlone, public UiDrawing {
+ protected:
+  UiDrawingWithoutTheFont() : UiDrawing(folder.Path()) {}
+};
+
+TEST_F(UiDrawingWithoutTheFont, ItIsLoggedOnceAndTheRestIsDrawn) {
+  const LogCapture log;
+  AddRect(root, {{0, 0}, {1080, 1920}}).Add<TextGraphic>().SetText("I");
+  AddImage({{500, 0}, {1000, 500}}, PanelStyle{{kRed}});
+  for (int round = 0; round < 3; ++round) Draw();
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("fonts/Quicksand-Bold.ttf")));
   EXPECT_THAT(At(750, 250), LooksLike(kRed));
 }
 

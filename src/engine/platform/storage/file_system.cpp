@@ -2,12 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/platform/storage/folders.h"
@@ -17,86 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Throw(std::error_code failure, std::string_view verb, const fs::path& path) {
-  const std::string message =
-      fmt::format("Cannot {} {}: {}", verb, path.string(), failure.message());
-  // A link is refused by name, and what cannot hold a file is the content's fault.
-  if (failure == std::errc::too_many_symbolic_link_levels) {
-    throw DamagedFile("Cannot {} {}: it is a link", verb, path.string());
-  }
-  if (failure == std::errc::is_a_directory || failure == std::errc::no_such_device_or_address) {
-    throw DamagedFile("{}", message);
-  }
-  throw Error("{}", message);
-}
-
 void Check(std::error_code failure, std::string_view verb, const fs::path& path) {
-  if (failure) Throw(failure, verb, path);
+  if (failure) ThrowFileError(failure, verb, path);
 }
-
-// An open file, never through a link, and never waiting on a pipe or a device. `verb` says in an
-// error what it was opened for.
-class OpenFile {
- public:
-  OpenFile(const fs::path& path, int flags, std::string_view verb)
-      : _path(path),
-        _verb(verb),
-        _descriptor(
-            Checked(open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666))) {
-    Checked(fstat(_descriptor, &_status));
-  }
-  ~OpenFile() {
-    if (_descriptor >= 0) close(_descriptor);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  // Refuses anything but a regular file of at most `limit` bytes.
-  void ExpectFile(std::uintmax_t limit = FileSystem::kAnySize) const {
-    if (!S_ISREG(_status.st_mode))
-      throw DamagedFile("Cannot {} {}: not a file", _verb, _path.string());
-    if (static_cast<std::uintmax_t>(_status.st_size) > limit) TooLarge(limit);
-  }
-
-  std::string ReadAll(std::uintmax_t limit) const {
-    ExpectFile(limit);
-    std::string bytes;
-    std::array<char, 1 << 16> block;
-    while (const ssize_t count = Checked(read(_descriptor, block.data(), block.size()))) {
-      bytes.append(block.data(), count);
-      if (bytes.size() > limit) TooLarge(limit);  // It grew since it was looked at.
-    }
-    return bytes;
-  }
-
-  void WriteAll(std::string_view bytes) const {
-    ExpectFile();
-    while (!bytes.empty()) {
-      bytes.remove_prefix(Checked(write(_descriptor, bytes.data(), bytes.size())));
-    }
-  }
-
-  void Sync() const { Checked(fsync(_descriptor)); }
-
-  // Some disks, such as a network's, tell of a failed write only here.
-  void Close() { Checked(close(std::exchange(_descriptor, -1))); }
-
- private:
-  template <class Result>
-  Result Checked(Result result) const {
-    if (result < 0) Throw({errno, std::generic_category()}, _verb, _path);
-    return result;
-  }
-
-  [[noreturn]] void TooLarge(std::uintmax_t limit) const {
-    throw DamagedFile("Cannot {} {}: larger than {} bytes", _verb, _path.string(), limit);
-  }
-
-  const fs::path& _path;
-  std::string_view _verb;
-  int _descriptor;
-  struct stat _status = {};
-};
 
 // The entry itself, a link included. Empty when nothing is there.
 std::optional<FileEntry> Describe(const fs::path& path, std::error_code& failure) {
@@ -179,7 +99,7 @@ std::vector<FileEntry> DiskFileSystem::List(const Path& folder) {
 }
 
 std::string DiskFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) {
-  return OpenFile(file, O_RDONLY, "read").ReadAll(limit);
+  return ReadFile(file, limit);
 }
 
 void DiskFileSystem::CreateFolder(const Path& folder) {
@@ -195,7 +115,7 @@ void DiskFileSystem::CreateFolder(const Path& folder) {
     CreateFolder(named.parent_path());
     return DiskFileSystem::CreateFolder(named);
   }
-  if (failure != std::errc::file_exists) Throw(failure, "create the folder", named);
+  if (failure != std::errc::file_exists) ThrowFileError(failure, "create the folder", named);
   const std::optional<FileEntry> found = Find(named);
   if (!found || !found->isFolder) {
     throw DamagedFile("Cannot create the folder {}: something else is at its name", named.string());

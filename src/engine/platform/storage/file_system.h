@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/error.h"
+#include "engine/base/file.h"
 
 namespace smithereens {
 
@@ -21,13 +21,6 @@ struct FileEntry {
   std::filesystem::file_time_type modified;
   bool isFolder = false;
   bool isFile = false;  // A regular file.
-};
-
-// Something at a path that cannot hold what is asked of it: a link, a folder, a device, or a file
-// too large. It is the content's fault, not the machine's.
-class DamagedFile : public Error {
- public:
-  using Error::Error;
 };
 
 // The device's files. An operation that fails throws an Error that names the path and the reason,

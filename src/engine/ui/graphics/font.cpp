@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/render/assets.h"
 #include "engine/scene/world.h"
 
@@ -151,30 +152,53 @@ struct Font::Face {
     return FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0 ? face->glyph : nullptr;
   }
 
+  std::string bytes;  // The face reads them for as long as it lives.
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 };
 
-Font::Font(World& world) : _face(std::make_unique<Face>()) {
-  const std::string path = world.System<Assets>().PathOf(kFontFile);
+Font::Font(const Assets& assets) : _face(std::make_unique<Face>()) {
+  const std::string path = (assets.Folder() / kFontFile).string();
+  _face->bytes = assets.ReadText(kFontFile);
+  const auto* bytes = reinterpret_cast<const FT_Byte*>(_face->bytes.data());
   if (FT_Init_FreeType(&_face->library) != 0 ||
-      FT_New_Face(_face->library, path.c_str(), 0, &_face->face) != 0) {
+      FT_New_Memory_Face(_face->library, bytes, static_cast<FT_Long>(_face->bytes.size()), 0,
+                         &_face->face) != 0) {
     throw Error("Cannot read the font {}", path);
+  }
+  // A file cut short may still open, and lose its map of characters or the glyphs that lay in
+  // what is missing; a character that is not mapped would be drawn as the empty glyph 0.
+  for (char32_t code = ' '; code <= '~'; ++code) {
+    if (FT_Get_Char_Index(_face->face, code) == 0 || !_face->Load(code)) {
+      throw Error("Cannot read the font {}: it has no glyph for '{}'", path,
+                  static_cast<char>(code));
+    }
+  }
+}
+
+Font::Font(World& world) {
+  try {
+    *this = Font(world.System<Assets>());
+  } catch (const Error& error) {
+    // Said once: text is laid out in every frame, and the rest of the screen still draws.
+    LogError("{}", error.what());
   }
 }
 
 Font::~Font() = default;
+Font::Font(Font&&) noexcept = default;
+Font& Font::operator=(Font&&) noexcept = default;
 
 float Font::Advance(char32_t code) {
   const auto [entry, isNew] = _advances.try_emplace(code);
-  if (const FT_GlyphSlot glyph = isNew ? _face->Load(code) : nullptr) {
+  if (const FT_GlyphSlot glyph = isNew && _face ? _face->Load(code) : nullptr) {
     entry->second = 1.f * glyph->advance.x / _face->face->units_per_EM;
   }
   return entry->second;
 }
 
 GlyphField Font::MakeField(char32_t code) {
-  const FT_GlyphSlot glyph = _face->Load(code);
+  const FT_GlyphSlot glyph = _face ? _face->Load(code) : nullptr;
   if (!glyph) return {};
   const std::vector<Edge> edges =
       Flattener::Flatten(glyph->outline, GlyphField::kPixelsPerEm / _face->face->units_per_EM);

@@ -7,6 +7,7 @@
 
 namespace smithereens {
 
+class Assets;
 class World;
 
 // The outline of a glyph as a distance field, from which it can be drawn at any size and weight.
@@ -25,8 +26,13 @@ class Font {
   static constexpr float kCapHeight = 0.7f;
   static constexpr float kLetterSpacing = 0.02f;
 
+  // Throws, naming the file, unless it reads and every printable ASCII character of it loads.
+  explicit Font(const Assets& assets);
+  // One that cannot be read is logged, and draws nothing.
   explicit Font(World& world);
   ~Font();
+  Font(Font&&) noexcept;
+  Font& operator=(Font&&) noexcept;
 
   float Advance(char32_t code);
   GlyphField MakeField(char32_t code);

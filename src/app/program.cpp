@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <charconv>
+#include <csignal>
 #include <sstream>
 
 #include "engine/base/error.h"
@@ -24,6 +25,9 @@ int ParseSide(std::string_view text) {
 }  // namespace
 
 int RunProgram(std::string_view name, const std::function<int()>& run, Telling telling) {
+  // A write past a file-size limit then fails with EFBIG, as on a full disk, so that a save is
+  // refused and told of rather than ending the game with no word.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return run();
   } catch (const std::exception& error) {

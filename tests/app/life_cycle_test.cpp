@@ -139,7 +139,8 @@ TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSay
   }
   game.Wait(10);
   EXPECT_THAT(game.GetPlatform().device.alerts,
-              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("moved or replaced"))));
+              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("moved or replaced"),
+                                HasSubstr("\n\nPut the folder back, or restart the game"))));
   EXPECT_TRUE(fs::is_empty(data));
   game.Shutdown();
   // But for the lock of the platform that the next launch would have.
@@ -151,7 +152,8 @@ TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSay
   fs::remove_all(moved);
 }
 
-// Each cause is one line, however many ": " it holds, and none hides another.
+// Each cause is one line, however many ": " it holds, and none hides another; the advice that they
+// share is given once.
 TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
   Play();
   Profile().AddItem("Marbles", std::nan(""));
@@ -164,7 +166,7 @@ TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
                                     "UserInventory cannot be written: inventoryItems.items.Marbles "
                                     "is not in range\n"
                                     "RouletteData cannot be written: free_spin_cooldown is not in "
-                                    "range\n\n")));
+                                    "range\n\nThat is a fault of the game itself.\nIt tries")));
   EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
   Profile().ResetItem("Marbles");
   game.Get<DataContainer>().Get<RouletteData>().FreeSpinCooldown = 0;

@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Throw(std::errc reason, std::string_view verb, const fs::path& path) {
-  throw Error("Cannot {} {}: {}", verb, path.string(), std::make_error_code(reason).message());
+  const std::error_code code = std::make_error_code(reason);
+  throw RefusedFile(code, "Cannot {} {}: {}", verb, path.string(), code.message());
 }
 
 // As the change names it, but with no "." or "..", nor a separator at the end.
@@ -144,9 +145,10 @@ std::string FaultyFileSystem::ReadBounded(const Path& file, std::uintmax_t limit
   return DiskFileSystem::ReadBounded(file, limit);
 }
 
-void FaultyFileSystem::FailFrom(int nth, bool lasting) {
+void FaultyFileSystem::FailFrom(int nth, bool lasting, std::errc reason) {
   _failingChange = nth > 0 ? _changes + nth : 0;
   _lasting = lasting;
+  _reason = reason;
   _dies = false;
   _cut = Loss::None;
   _powerIsOut = false;
@@ -173,7 +175,7 @@ std::string_view FaultyFileSystem::PartOf(std::string_view bytes, Fate fate) con
 void FaultyFileSystem::Fail(const Path& path) {
   if (_dies) raise(SIGKILL);
   if (_cut != Loss::None && !_powerIsOut) CutPower(_cut);
-  Throw(_powerIsOut ? std::errc::io_error : std::errc::no_space_on_device, "write", path);
+  Throw(_powerIsOut ? std::errc::io_error : _reason, "write", path);
 }
 
 void FaultyFileSystem::KeepBytesOf(const Path& file) {

@@ -21,6 +21,26 @@ class IPreSaveHook {
   virtual void Execute() = 0;
 };
 
+// One reason why a save kept nothing: a line for the player, and what it comes of, which says what
+// the player can do about it.
+struct SaveFailure {
+  enum class Source {
+    Record,           // A record that cannot be turned into text: the game's own fault.
+    FullDisk,         // No room for more bytes, or for more files.
+    Quota,            // The player's share of the disk is used up.
+    FileSizeLimit,    // A limit on the size of a file that the game may write.
+    OpenFiles,        // The game has as many files open as it may.
+    SystemOpenFiles,  // The whole system has.
+    ReadOnlyDisk,
+    Permissions,
+    FolderMoved,  // The folder that the game holds was moved or replaced while it ran.
+    Other,
+  };
+
+  std::string cause;
+  Source source = Source::Other;
+};
+
 // Keeps the one live instance of each saved record, and its file. Nothing the machine does to the
 // files costs progress: a save writes every record or none, damaged content is set aside and its
 // record starts clean, and a file that the machine will not let the game read stops the start.
@@ -53,7 +73,7 @@ class DataContainer {
   const std::filesystem::path& SaveLocation() const { return _saveLocation; }
 
   // Why a save kept nothing, one cause a line.
-  Event<const std::vector<std::string>&> OnSaveFailed;
+  Event<const std::vector<SaveFailure>&> OnSaveFailed;
 
  private:
   using Factory = std::unique_ptr<SaveableBase> (*)();

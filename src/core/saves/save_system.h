@@ -37,7 +37,7 @@ class DataIntegration final : public Component {
   DataContainer* _container = nullptr;
 };
 
-// Tells the player, the first time in a run that a save fails, what failed and what to free or fix.
+// Tells the player, the first time in a run that a save fails, what failed and what to do about it.
 // Every later save point tries again.
 class SaveFailureAlert {
  public:

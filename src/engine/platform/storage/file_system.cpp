@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
   if (failure == std::errc::is_a_directory || failure == std::errc::no_such_device_or_address) {
     throw DamagedFile("{}", message);
   }
-  throw Error("{}", message);
+  throw RefusedFile(failure, "{}", message);
 }
 
 void Check(std::error_code failure, std::string_view verb, const fs::path& path) {
@@ -245,8 +245,9 @@ void DiskFileSystem::Remove(const Path& path) {
 
 void DiskFileSystem::CheckHeld() const {
   if (_held && !_held->IsAtItsPath()) {
-    throw Error("Cannot write to the data folder {}: it was moved or replaced while the game ran",
-                _held->Folder().string());
+    throw FolderReplaced(
+        "Cannot write to the data folder {}: it was moved or replaced while the game ran",
+        _held->Folder().string());
   }
 }
 

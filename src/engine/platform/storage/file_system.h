@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -30,10 +31,29 @@ class DamagedFile : public Error {
   using Error::Error;
 };
 
-// The device's files. An operation that fails throws an Error that names the path and the reason,
-// a DamagedFile when that is the content's fault. No file is read or written through a link at its
-// name, so nothing at another place is reached through one; a folder that is a link is set aside
-// by MakeFolder.
+// What the machine refused, for a reason that the player may mend, such as a full disk.
+class RefusedFile : public Error {
+ public:
+  template <class... Args>
+  RefusedFile(std::error_code reason, fmt::format_string<Args...> format, Args&&... args)
+      : Error(format, std::forward<Args>(args)...), _reason(reason) {}
+
+  std::error_code Reason() const { return _reason; }
+
+ private:
+  std::error_code _reason;
+};
+
+// A change refused since the folder that the files are held to is no longer at its path.
+class FolderReplaced : public Error {
+ public:
+  using Error::Error;
+};
+
+// The device's files. An operation that fails throws an Error that names the path and the reason:
+// a DamagedFile when that is the content's fault, and a RefusedFile when it is the machine's. No
+// file is read or written through a link at its name, so nothing at another place is reached
+// through one; a folder that is a link is set aside by MakeFolder.
 class FileSystem {
  public:
   using Path = std::filesystem::path;

@@ -83,14 +83,18 @@ void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
   });
 }
 
-// The bytes count as synced, as those of a Create that returns are; its name does not.
+// The real one, whose bytes count as synced once it syncs them; its name does not.
 void FaultyFileSystem::Create(const Path& file, std::string_view bytes) {
   WriteBytes(file, bytes, [&](std::string_view part) {
-    if (Exists(file)) Throw(std::errc::file_exists, "create", file);
-    const Path name = Clean(file);
-    _unsynced.push_back(
-        {.kind = Unsynced::Kind::Name, .path = name, .folders = {name.parent_path()}});
-    DiskFileSystem::Write(file, part);
+    if (!Exists(file)) KeepBytesOf(file);
+    DiskFileSystem::Create(file, part);
+  });
+}
+
+void FaultyFileSystem::SyncFile(int, const Path& file) {
+  const Path name = Clean(file);
+  std::erase_if(_unsynced, [&name](const Unsynced& change) {
+    return change.kind == Unsynced::Kind::Bytes && change.path == name;
   });
 }
 

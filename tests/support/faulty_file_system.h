@@ -75,6 +75,7 @@ class FaultyFileSystem final : public DiskFileSystem {
 
  protected:
   std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
+  void SyncFile(int descriptor, const Path& file) override;
 
  private:
   enum class Fate { Done, Half, None };  // How much of a change is made before it fails.

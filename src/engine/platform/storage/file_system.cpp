@@ -76,6 +76,8 @@ class OpenFile {
     }
   }
 
+  int Descriptor() const { return _descriptor; }
+
   void Sync() const { Checked(fsync(_descriptor)); }
 
   // Some disks, such as a network's, tell of a failed write only here.
@@ -220,8 +222,12 @@ void DiskFileSystem::Create(const Path& file, std::string_view bytes) {
   CheckHeld();
   OpenFile created(file, O_WRONLY | O_CREAT | O_EXCL, "create");
   created.WriteAll(bytes);
-  created.Sync();
+  SyncFile(created.Descriptor(), file);
   created.Close();
+}
+
+void DiskFileSystem::SyncFile(int descriptor, const Path& file) {
+  if (fsync(descriptor) != 0) Throw({errno, std::generic_category()}, "write", file);
 }
 
 void DiskFileSystem::SyncFolder(const Path& folder) {

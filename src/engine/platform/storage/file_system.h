@@ -134,6 +134,9 @@ class DiskFileSystem : public FileSystem {
   // Throws unless the folder held, if any, is still at its path.
   void CheckHeld() const;
 
+  // Returns once the bytes written to the open file would survive a power cut.
+  virtual void SyncFile(int descriptor, const Path& file);
+
  private:
   const DataFolderLock* _held = nullptr;
 };

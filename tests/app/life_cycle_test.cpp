@@ -152,6 +152,47 @@ TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSay
   fs::remove_all(moved);
 }
 
+// As when the player points the link of the save folder at another folder while the game runs. The
+// folder that it led to keeps the records that it had, and the other is left alone.
+TEST_F(LifeCycleTest, AGameWhoseSaveFolderLinkIsChangedWhileItRunsWritesNothingThereAndSaysSoOnce) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const fs::path synced = elsewhere.Path() / "synced";
+  const fs::path other = elsewhere.Path() / "other";
+  const fs::path link = game.DataFolder() / "Saves";
+  fs::create_directories(synced);
+  fs::create_directories(other);
+  fs::create_directory_symlink(synced, link);
+  Play();
+  game.SetFocus(false);
+  game.SetFocus(true);
+  std::map<fs::path, std::string> before;
+  for (const FileEntry& file : game.GetPlatform().files.List(synced))
+    before[file.path] = game.GetPlatform().files.Read(file.path);
+  ASSERT_FALSE(before.empty());
+
+  fs::remove(link);
+  fs::create_directory_symlink(other, link);
+  Profile().AddItem("Marbles", 1);
+  for (int save = 0; save < 2; ++save) {
+    game.SetFocus(false);
+    game.SetFocus(true);
+  }
+  EXPECT_THAT(game.GetPlatform().device.alerts,
+              ElementsAre(AllOf(HasSubstr("could not be saved"),
+                                HasSubstr(link.string() + " led to was moved or replaced"),
+                                HasSubstr("\n\nPut the folder back, or restart the game"))));
+  game.Shutdown();
+  std::map<fs::path, std::string> after;
+  for (const FileEntry& file : game.GetPlatform().files.List(synced))
+    after[file.path] = game.GetPlatform().files.Read(file.path);
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(fs::is_empty(other));
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr(synced.string() + ": the folder that")));
+  EXPECT_EQ(log.errors.size(), 3u);  // Two saves and the last.
+  log.errors.clear();
+}
+
 // Each cause is one line, however many ": " it holds, and none hides another; the advice that they
 // share is given once.
 TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {

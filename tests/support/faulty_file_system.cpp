@@ -100,7 +100,7 @@ void FaultyFileSystem::SyncFile(int, const Path& file) {
 
 void FaultyFileSystem::SyncFolder(const Path& folder) {
   if (NextChange(folder) != Fate::Done) Fail(folder);
-  CheckHeld();
+  CheckHeld(folder);
   const std::optional<FileEntry> found = Find(folder);
   if (!found || !found->isFolder) Throw(std::errc::not_a_directory, "write", folder);
   Synced(Clean(folder));

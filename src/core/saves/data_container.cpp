@@ -90,7 +90,12 @@ DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Cl
   // As long as that name in the save folder, and so any path in the data folder; and the save
   // folder itself when a link leads elsewhere.
   CheckRoom(_files, folders.data, std::string_view(kSaveFolder).size() + 1 + kLongestName);
-  if (_saveLocation != folders.data / kSaveFolder) CheckRoom(_files, _saveLocation, kLongestName);
+  if (_saveLocation != folders.data / kSaveFolder) {
+    // Held as the data folder is, so that no save goes where the link no longer leads.
+    _files.Hold(_saveLocation, HeldFolder(folders.data / kSaveFolder));
+    _holdsSaveLocation = true;
+    CheckRoom(_files, _saveLocation, kLongestName);
+  }
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;
@@ -109,6 +114,10 @@ void DataContainer::ReadFiles() {
       stored.damage = damage.what();
     }
   }
+}
+
+DataContainer::~DataContainer() {
+  if (_holdsSaveLocation) _files.LetGo(_saveLocation);
 }
 
 void DataContainer::Save() {

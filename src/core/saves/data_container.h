@@ -53,6 +53,9 @@ class DataContainer {
   // that a crash cut short, then reads every record's file. Throws, naming the folder or the file
   // and the reason, when the machine refuses that, before any record is written.
   DataContainer(FileSystem& files, const Folders& folders, const Clock& clock);
+  ~DataContainer();
+  DataContainer(const DataContainer&) = delete;
+  DataContainer& operator=(const DataContainer&) = delete;
 
   // Loads the record at its first request. It then stays where it is for the whole run.
   template <std::derived_from<SaveableBase> T>
@@ -108,6 +111,7 @@ class DataContainer {
   FileSystem& _files;
   const Clock& _clock;
   std::filesystem::path _saveLocation;
+  bool _holdsSaveLocation = false;  // The folder that a link at the save folder's name led to.
   std::map<std::string, StoredFile> _storedFiles;  // By file name, until their records load.
   std::vector<Entry> _registeredSaveable;
   std::vector<IPreSaveHook*> _hooks;

@@ -237,7 +237,8 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyWhicheverWayTheWallClockJumps
   Idle(-3600s);
   game.SetFocus(false);
   Idle(600s);
-  const int lastSave = DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
+  const UnixSeconds lastSave =
+      DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 10,)"));
   EXPECT_THAT(Saved("PlayerData"),
@@ -248,6 +249,25 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyWhicheverWayTheWallClockJumps
   game.Wait(5);
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
+}
+
+// Moments past 2038 are saved as they are, beside those that an older game wrote in 32 bits.
+TEST_F(LifeCycleTest, MomentsPastTheYear2038AreSavedWhole) {
+  const UtcTime year2040 = std::chrono::sys_days(std::chrono::year(2040) / 1 / 1);
+  game.GetPlatform().clock.start = year2040;
+  FaultyFileSystem& files = game.GetPlatform().files;
+  files.CreateFolder(game.DataFolder() / "Saves");
+  files.Write(game.DataFolder() / "Saves/PlayerData.sav",
+              R"({"installTime": 1735689600, "currentSessionStartUtcTime": 1735689600})");
+  Play();
+  EXPECT_EQ(Profile().InstallTime(), 1735689600);
+  game.Wait(5);
+  game.SetFocus(false);
+  const UnixSeconds now = DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
+  EXPECT_GT(now, 2208988800);
+  EXPECT_THAT(Saved("PlayerData"),
+              AllOf(HasSubstr(R"("installTime": 1735689600,)"),
+                    HasSubstr(fmt::format(R"("currentSessionStartUtcTime": {},)", now))));
 }
 
 TEST_F(LifeCycleTest, ARunIsCountedOnceHoweverOftenItReloads) {

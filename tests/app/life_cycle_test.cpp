@@ -155,7 +155,8 @@ TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSay
   }
   game.Wait(10);
   EXPECT_THAT(game.GetPlatform().device.alerts,
-              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("moved or replaced"))));
+              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("moved or replaced"),
+                                HasSubstr("\n\nPut the folder back, or restart the game"))));
   EXPECT_TRUE(fs::is_empty(data));
   game.Shutdown();
   // But for the lock of the platform that the next launch would have.
@@ -167,7 +168,49 @@ TEST_F(LifeCycleTest, AGameWhoseFolderIsMovedWhileItRunsWritesNothingThereAndSay
   fs::remove_all(moved);
 }
 
-// Each cause is one line, however many ": " it holds, and none hides another.
+// As when the player points the link of the save folder at another folder while the game runs. The
+// folder that it led to keeps the records that it had, and the other is left alone.
+TEST_F(LifeCycleTest, AGameWhoseSaveFolderLinkIsChangedWhileItRunsWritesNothingThereAndSaysSoOnce) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const fs::path synced = elsewhere.Path() / "synced";
+  const fs::path other = elsewhere.Path() / "other";
+  const fs::path link = game.DataFolder() / "Saves";
+  fs::create_directories(synced);
+  fs::create_directories(other);
+  fs::create_directory_symlink(synced, link);
+  Play();
+  game.SetFocus(false);
+  game.SetFocus(true);
+  std::map<fs::path, std::string> before;
+  for (const FileEntry& file : game.GetPlatform().files.List(synced))
+    before[file.path] = game.GetPlatform().files.Read(file.path);
+  ASSERT_FALSE(before.empty());
+
+  fs::remove(link);
+  fs::create_directory_symlink(other, link);
+  Profile().AddItem("Marbles", 1);
+  for (int save = 0; save < 2; ++save) {
+    game.SetFocus(false);
+    game.SetFocus(true);
+  }
+  EXPECT_THAT(game.GetPlatform().device.alerts,
+              ElementsAre(AllOf(HasSubstr("could not be saved"),
+                                HasSubstr(link.string() + " led to was moved or replaced"),
+                                HasSubstr("\n\nPut the folder back, or restart the game"))));
+  game.Shutdown();
+  std::map<fs::path, std::string> after;
+  for (const FileEntry& file : game.GetPlatform().files.List(synced))
+    after[file.path] = game.GetPlatform().files.Read(file.path);
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(fs::is_empty(other));
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr(synced.string() + ": the folder that")));
+  EXPECT_EQ(log.errors.size(), 3u);  // Two saves and the last.
+  log.errors.clear();
+}
+
+// Each cause is one line, however many ": " it holds, and none hides another; the advice that they
+// share is given once.
 TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
   Play();
   Profile().AddItem("Marbles", std::nan(""));
@@ -180,7 +223,7 @@ TEST_F(LifeCycleTest, TheDialogOfAFailedSaveGivesEachCauseALineOfItsOwn) {
                                     "UserInventory cannot be written: inventoryItems.items.Marbles "
                                     "is not in range\n"
                                     "RouletteData cannot be written: free_spin_cooldown is not in "
-                                    "range\n\n")));
+                                    "range\n\nThat is a fault of the game itself.\nIt tries")));
   EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
   Profile().ResetItem("Marbles");
   game.Get<DataContainer>().Get<RouletteData>().FreeSpinCooldown = 0;
@@ -210,7 +253,8 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyWhicheverWayTheWallClockJumps
   Idle(-3600s);
   game.SetFocus(false);
   Idle(600s);
-  const int lastSave = DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
+  const UnixSeconds lastSave =
+      DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 10,)"));
   EXPECT_THAT(Saved("PlayerData"),
@@ -221,6 +265,25 @@ TEST_F(LifeCycleTest, PlaytimeCountsFocusedTimeOnlyWhicheverWayTheWallClockJumps
   game.Wait(5);
   game.Shutdown();
   EXPECT_THAT(Saved("PlayerData"), HasSubstr(R"("playtime": 15,)"));
+}
+
+// Moments past 2038 are saved as they are, beside those that an older game wrote in 32 bits.
+TEST_F(LifeCycleTest, MomentsPastTheYear2038AreSavedWhole) {
+  const UtcTime year2040 = std::chrono::sys_days(std::chrono::year(2040) / 1 / 1);
+  game.GetPlatform().clock.start = year2040;
+  FaultyFileSystem& files = game.GetPlatform().files;
+  files.CreateFolder(game.DataFolder() / "Saves");
+  files.Write(game.DataFolder() / "Saves/PlayerData.sav",
+              R"({"installTime": 1735689600, "currentSessionStartUtcTime": 1735689600})");
+  Play();
+  EXPECT_EQ(Profile().InstallTime(), 1735689600);
+  game.Wait(5);
+  game.SetFocus(false);
+  const UnixSeconds now = DateTimeExtensions::UnixTimeToSeconds(game.GetPlatform().clock.Now());
+  EXPECT_GT(now, 2208988800);
+  EXPECT_THAT(Saved("PlayerData"),
+              AllOf(HasSubstr(R"("installTime": 1735689600,)"),
+                    HasSubstr(fmt::format(R"("currentSessionStartUtcTime": {},)", now))));
 }
 
 TEST_F(LifeCycleTest, ARunIsCountedOnceHoweverOftenItReloads) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -40,6 +41,14 @@ class ProgramTest : public testing::Test {
   Outcome Run(std::string_view command) {
     const int status = std::system(InFolder(fmt::format("({}) >out 2>err", command)).c_str());
     return {WEXITSTATUS(status), files.Read(here / "out"), files.Read(here / "err")};
+  }
+
+  // How often `part` is in `text`.
+  static int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+      ++count;
+    return count;
   }
 
   // Polls `condition` until it holds, for up to half a minute; false if `game` ends first.
@@ -320,6 +329,30 @@ TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
   EXPECT_EQ(Records().size(), wholeSet);
   EXPECT_EQ(files.Read(weapons), before);
   const Outcome next = Run("smithereens-playtest --data-dir data begin.play");
+  EXPECT_EQ(next.status, 0) << next.errors;
+}
+
+// A limit on the size of files that the photos' record outgrows fails each save as a full disk
+// does: the game plays on, says so once, and keeps the records as they were.
+TEST_F(KillTest, AFileSizeLimitFailsASaveAndTheGamePlaysOn) {
+  std::map<fs::path, std::string> before;
+  for (const fs::path& file : Records()) before[file] = files.Read(file);
+  const std::uintmax_t photos = fs::file_size(here / "data/Saves/CropPhotoData.sav");
+  files.Write(here / "saving.play", "start\nuse coins 7\nfocus off\nfocus on\nfocus off\n");
+  // In blocks of 512 or 1024 bytes, as the shell counts them: either way less than the photos.
+  const Outcome limited =
+      Run(fmt::format("ulimit -f {} && smithereens-playtest --data-dir data --allow-errors "
+                      "saving.play",
+                      photos / 2 / 1024));
+  ASSERT_EQ(limited.status, 0) << limited.errors;
+  EXPECT_THAT(limited.errors, HasSubstr("CropPhotoData.sav: File too large"));
+  EXPECT_EQ(Count(limited.errors, "could not be saved"), 1) << limited.errors;
+  EXPECT_FALSE(fs::exists(here / "data/Saves/.draft"));
+  std::map<fs::path, std::string> after;
+  for (const fs::path& file : Records()) after[file] = files.Read(file);
+  EXPECT_EQ(after, before);
+
+  const Outcome next = Run("smithereens-playtest --data-dir data saving.play");
   EXPECT_EQ(next.status, 0) << next.errors;
 }
 

@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 
 #include "core/profile/extended_user_profile.h"
+#include "core/saves/save_system.h"
 #include "core/session/common_data.h"
+#include "engine/platform/device/device.h"
 #include "progression/locations/location_data.h"
 #include "puppet/lifecycle/puppet_data.h"
 #include "screens/roulette/roulette_data.h"
@@ -340,8 +343,11 @@ TEST_F(SaveFilesTest, ARecordThatCannotBeWrittenHoldsBackTheWholeSave) {
     make(saves, false);
     const auto before = Records();
     std::vector<std::vector<std::string>> reports;
-    const Subscription reporting = saves.OnSaveFailed.Subscribe(
-        [&](const std::vector<std::string>& causes) { reports.push_back(causes); });
+    const Subscription reporting =
+        saves.OnSaveFailed.Subscribe([&](const std::vector<SaveFailure>& failures) {
+          reports.push_back({});
+          for (const SaveFailure& failure : failures) reports.back().push_back(failure.cause);
+        });
     profile.AddItem("Coins", 5);
     make(saves, true);
     saves.Save();
@@ -367,6 +373,43 @@ TEST_F(SaveFilesTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
   saves.Save();
   EXPECT_EQ(files.Read(PathOf("PuppetData.sav.unreadable-1")), "precious");
   EXPECT_EQ(Start().Get<PuppetData>().DeathCount(), 1);
+}
+
+// What the player can do follows from what the machine says, once after the causes.
+TEST_F(SaveFilesTest, TheAdviceOfAFailedSaveFollowsItsCause) {
+  const std::string saves = PathOf("").parent_path().string();
+  const std::pair<std::errc, std::string> cases[] = {
+      {std::errc::no_space_on_device,
+       "Free some space on the disk by deleting files that you do not need."},
+      {static_cast<std::errc>(EDQUOT),
+       "Delete some of your files: your share of the disk is used up."},
+      {std::errc::file_too_large,
+       "Raise the limit on the size of the files that the game may write (ulimit -f)."},
+      {std::errc::too_many_files_open,
+       "Restart the game, or raise its limit on open files (ulimit -n)."},
+      {std::errc::too_many_files_open_in_system,
+       "Close some other programs: the system has too many files open."},
+      {std::errc::read_only_file_system,
+       "Make the disk of " + saves + " writable, or keep the game's data on another."},
+      {std::errc::permission_denied, "Let the game write to " + saves + "."},
+      {std::errc::operation_not_permitted, "Let the game write to " + saves + "."},
+      {std::errc::io_error, "Check the disk, and let the game write to " + saves + "."}};
+  for (const auto& [reason, advice] : cases) {
+    const std::string cause = std::make_error_code(reason).message();
+    SCOPED_TRACE(cause);
+    RecordingDevice device;
+    DataContainer& container = Start();
+    const SaveFailureAlert alert(container, device);
+    container.Get<PuppetData>().IncreaseDeathCount();
+    files.FailChangeFor(1, reason);
+    container.Save();
+    EXPECT_THAT(device.alerts,
+                ElementsAre(testing::EndsWith(": " + cause + "\n\n" + advice +
+                                              "\nIt tries again whenever its window loses focus, "
+                                              "and when it closes.")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(cause)));
+    log.errors.clear();
+  }
 }
 
 }  // namespace

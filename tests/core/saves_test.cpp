@@ -211,6 +211,36 @@ TEST_F(SavesTest, AMalformedMomentKeepsItsDefault) {
   }
 }
 
+// A moment that an older game wrote in 32 bits reads as one past 2038 does, and what is out of the
+// range of 64 bits, or not whole, keeps the default.
+TEST_F(SavesTest, AStoredMomentReadsWhateverItsSizeWithinSixtyFourBits) {
+  const std::pair<const char*, std::optional<UnixSeconds>> cases[] = {
+      {"1735689600", 1735689600},
+      {"2147483647", 2147483647},
+      {"2208988800", 2208988800},
+      {"2208988800.0", 2208988800},
+      {"-2085978486", -2085978486},
+      {"9223372036854775807", std::numeric_limits<UnixSeconds>::max()},
+      {"-9223372036854775808", std::numeric_limits<UnixSeconds>::min()},
+      {"9223372036854775808", std::nullopt},
+      {"9.3e18", std::nullopt},
+      {"1e300", std::nullopt},
+      {"2208988800.5", std::nullopt},
+      {"\"2208988800\"", std::nullopt}};
+  for (const auto& [text, read] : cases) {
+    SCOPED_TRACE(text);
+    PlayerData record;
+    record.installTime = 7;
+    const std::vector<std::string> ignored =
+        Archive::Read(record, fmt::format(R"({{"installTime": {}}})", text));
+    EXPECT_EQ(record.installTime, read.value_or(7));
+    EXPECT_EQ(ignored.size(), read ? 0u : 1u);
+    if (read) {
+      EXPECT_THAT(Archive::Write(record), HasSubstr(fmt::format(R"("installTime": {},)", *read)));
+    }
+  }
+}
+
 TEST_F(SavesTest, AnUndeclaredIdFallsBackToItsDefaultAndTheRestIsKept) {
   Put("LocationData", R"({"current_location_id": 1, "location_number": 6})");
   Put("CharacterData",

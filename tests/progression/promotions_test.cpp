@@ -56,6 +56,19 @@ TEST_F(PromotionsTest, TheWeaponOfferWaitsForTheCooldownAndTheRouletteDoesNot) {
   game.Run("expect window == WeaponPromotionWindow");
 }
 
+// The same past the moments that 32 bits hold, from a cooldown that an earlier year left.
+TEST_F(PromotionsTest, TheWeaponOfferWaitsForTheCooldownInTheYear2040) {
+  game.GetPlatform().clock.start = std::chrono::sys_days(std::chrono::year(2040) / 1 / 1);
+  Profile().PromotionData().SetNextAvailablePromoTime(1735689600);
+  Die(4);
+  game.Run("expect window == WeaponPromotionWindow\nclick Close");
+  ExpectBackInPlay();
+  Die(8);
+  game.Run("expect window == KOWindow\nresume\nwait 10");
+  Die(12);
+  game.Run("expect window == WeaponPromotionWindow");
+}
+
 TEST_F(PromotionsTest, OnlyTheOrdersWeaponsAreOfferedHoweverManyOthersAreLocked) {
   game.Get<WeaponPromotionConfig>().order = {WeaponId::Tap, WeaponId::DrawWeapon};
   Die(4);

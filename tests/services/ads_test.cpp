@@ -201,6 +201,23 @@ TEST_F(AdsTest, TheModuleHasItsOwnGatesOfTimeAndLevel) {
   EXPECT_EQ(Outcomes().back(), "inter_ads_available not_available");
 }
 
+// As in any other year, past the moments that 32 bits hold.
+TEST_F(AdsTest, TheModulesGateOfTimeHoldsInTheYear2040) {
+  game.GetPlatform().clock.start = std::chrono::sys_days(std::chrono::year(2040) / 1 / 1);
+  Start();
+  auto& ads = game.Get<IAdsService>();
+  Skip(121);
+  ads.ShowInterstitial("pause", Record());
+  game.Step(2);
+  CloseAd();
+  Skip(178);
+  ads.ShowInterstitial("pause", Record());
+  EXPECT_THAT(results, ElementsAre(true, false));
+  Skip(2);
+  ads.ShowInterstitial("pause", Record());
+  EXPECT_TRUE(IsShowing());
+}
+
 TEST_F(AdsTest, AnInterruptedWarningLosesItsRequestButNotItsTurn) {
   Start();
   Skip(122);

@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Throw(std::errc reason, std::string_view verb, const fs::path& path) {
-  throw Error("Cannot {} {}: {}", verb, path.string(), std::make_error_code(reason).message());
+  const std::error_code code = std::make_error_code(reason);
+  throw RefusedFile(code, "Cannot {} {}: {}", verb, path.string(), code.message());
 }
 
 // As the change names it, but with no "." or "..", nor a separator at the end.
@@ -82,20 +83,24 @@ void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
   });
 }
 
-// The bytes count as synced, as those of a Create that returns are; its name does not.
+// The real one, whose bytes count as synced once it syncs them; its name does not.
 void FaultyFileSystem::Create(const Path& file, std::string_view bytes) {
   WriteBytes(file, bytes, [&](std::string_view part) {
-    if (Exists(file)) Throw(std::errc::file_exists, "create", file);
-    const Path name = Clean(file);
-    _unsynced.push_back(
-        {.kind = Unsynced::Kind::Name, .path = name, .folders = {name.parent_path()}});
-    DiskFileSystem::Write(file, part);
+    if (!Exists(file)) KeepBytesOf(file);
+    DiskFileSystem::Create(file, part);
+  });
+}
+
+void FaultyFileSystem::SyncFile(int, const Path& file) {
+  const Path name = Clean(file);
+  std::erase_if(_unsynced, [&name](const Unsynced& change) {
+    return change.kind == Unsynced::Kind::Bytes && change.path == name;
   });
 }
 
 void FaultyFileSystem::SyncFolder(const Path& folder) {
   if (NextChange(folder) != Fate::Done) Fail(folder);
-  CheckHeld();
+  CheckHeld(folder);
   const std::optional<FileEntry> found = Find(folder);
   if (!found || !found->isFolder) Throw(std::errc::not_a_directory, "write", folder);
   Synced(Clean(folder));
@@ -144,9 +149,10 @@ std::string FaultyFileSystem::ReadBounded(const Path& file, std::uintmax_t limit
   return DiskFileSystem::ReadBounded(file, limit);
 }
 
-void FaultyFileSystem::FailFrom(int nth, bool lasting) {
+void FaultyFileSystem::FailFrom(int nth, bool lasting, std::errc reason) {
   _failingChange = nth > 0 ? _changes + nth : 0;
   _lasting = lasting;
+  _reason = reason;
   _dies = false;
   _cut = Loss::None;
   _powerIsOut = false;
@@ -173,7 +179,7 @@ std::string_view FaultyFileSystem::PartOf(std::string_view bytes, Fate fate) con
 void FaultyFileSystem::Fail(const Path& path) {
   if (_dies) raise(SIGKILL);
   if (_cut != Loss::None && !_powerIsOut) CutPower(_cut);
-  Throw(_powerIsOut ? std::errc::io_error : std::errc::no_space_on_device, "write", path);
+  Throw(_powerIsOut ? std::errc::io_error : _reason, "write", path);
 }
 
 void FaultyFileSystem::KeepBytesOf(const Path& file) {

@@ -23,11 +23,14 @@ class FaultyFileSystem final : public DiskFileSystem {
 
   // The nth change from now on fails, counting from 1, as on a full disk; 0 fails none. A failing
   // write leaves half its bytes.
-  void FailChange(int nth) { FailFrom(nth, false); }
+  void FailChange(int nth) { FailChangeFor(nth, std::errc::no_space_on_device); }
+
+  // The same, for another reason that the machine gives.
+  void FailChangeFor(int nth, std::errc reason) { FailFrom(nth, false, reason); }
 
   // The nth change from now on fails, and every later one does nothing and fails too, as if the
   // process had died there.
-  void FailChangesFrom(int nth) { FailFrom(nth, true); }
+  void FailChangesFrom(int nth) { FailFrom(nth, true, std::errc::no_space_on_device); }
 
   // The nth change from now on kills the process, with no chance to tidy up. A write there leaves
   // half its bytes first.
@@ -72,6 +75,7 @@ class FaultyFileSystem final : public DiskFileSystem {
 
  protected:
   std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
+  void SyncFile(int descriptor, const Path& file) override;
 
  private:
   enum class Fate { Done, Half, None };  // How much of a change is made before it fails.
@@ -94,7 +98,7 @@ class FaultyFileSystem final : public DiskFileSystem {
   };
 
   void CutPower(Loss loss);
-  void FailFrom(int nth, bool lasting);
+  void FailFrom(int nth, bool lasting, std::errc reason);
   Fate NextChange(const Path& path);
   void CheckAllowed(const Path& path, std::string_view verb) const;
   std::string_view PartOf(std::string_view bytes, Fate fate) const;
@@ -117,6 +121,7 @@ class FaultyFileSystem final : public DiskFileSystem {
   int _changes = 0;
   int _failingChange = 0;
   bool _lasting = false;
+  std::errc _reason = std::errc::no_space_on_device;  // Of the failing change.
   bool _dies = false;
   Loss _cut = Loss::None;  // At the failing change.
   bool _powerIsOut = false;

@@ -8,8 +8,8 @@ namespace smithereens {
 
 using std::chrono::duration_cast;
 
-int DateTimeExtensions::UnixTimeToSeconds(UtcTime time) {
-  return static_cast<int>(duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
+UnixSeconds DateTimeExtensions::UnixTimeToSeconds(UtcTime time) {
+  return duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
 std::int64_t DateTimeExtensions::NowUnixWithMillis(UtcTime time) {

@@ -17,10 +17,13 @@ struct LocalDateTime {
   std::chrono::minutes offset{0};  // How far the local clock was ahead.
 };
 
+// A moment in whole seconds since 1970-01-01 00:00 UTC, which holds those past 2038 too.
+using UnixSeconds = std::int64_t;
+
 // Time since 1970-01-01 00:00 UTC, truncated towards zero.
 namespace DateTimeExtensions {
 
-int UnixTimeToSeconds(UtcTime time);
+UnixSeconds UnixTimeToSeconds(UtcTime time);
 std::int64_t NowUnixWithMillis(UtcTime time);
 
 }  // namespace DateTimeExtensions

@@ -28,15 +28,15 @@ class PlayerData final : public ExtendedSaveable {
 
   bool dataInitialized = false;
   int playerLevel = 0;
-  int installTime = 0;
-  int startLevelTime = 0;
+  UnixSeconds installTime = 0;
+  UnixSeconds startLevelTime = 0;
   std::optional<std::string> lastLevelResult;
   int lastLevelNumber = 0;
   float lastLevelProgress = 0;
   bool gdprAccepted = false;
   bool idfaAccepted = false;
-  int currentSessionStartUtcTime = 0;  // From when playtime is still to be counted.
-  int playtime = 0;                    // Seconds of focus before that moment.
+  UnixSeconds currentSessionStartUtcTime = 0;  // From when playtime is still to be counted.
+  int playtime = 0;                            // Seconds of focus before that moment.
 };
 
 }  // namespace smithereens

@@ -89,12 +89,14 @@ bool UserProfile::TryUpdate(std::string_view category, std::string_view item, do
 }
 
 int UserProfile::Level() const { return _player.playerLevel; }
-int UserProfile::InstallTime() const { return _player.installTime; }
+UnixSeconds UserProfile::InstallTime() const { return _player.installTime; }
 bool UserProfile::DataInitialized() const { return _player.dataInitialized; }
 int UserProfile::LastLevelNumber() const { return _player.lastLevelNumber; }
-int UserProfile::StartLevelTime() const { return _player.startLevelTime; }
+UnixSeconds UserProfile::StartLevelTime() const { return _player.startLevelTime; }
 float UserProfile::LastLevelProgress() const { return _player.lastLevelProgress; }
-int UserProfile::CurrentSessionStartUtcTime() const { return _player.currentSessionStartUtcTime; }
+UnixSeconds UserProfile::CurrentSessionStartUtcTime() const {
+  return _player.currentSessionStartUtcTime;
+}
 bool UserProfile::GdprAccepted() const { return _player.gdprAccepted; }
 bool UserProfile::IdfaAccepted() const { return _player.idfaAccepted; }
 
@@ -104,12 +106,12 @@ const std::optional<std::string>& UserProfile::LastLevelResult() const {
 
 void UserProfile::UpPlayerLevel() { CountUp(_player.playerLevel); }
 void UserProfile::SetLastLevelNumber(int number) { _player.lastLevelNumber = number; }
-void UserProfile::SetStartLevelTime(int time) { _player.startLevelTime = time; }
+void UserProfile::SetStartLevelTime(UnixSeconds time) { _player.startLevelTime = time; }
 void UserProfile::SetLastLevelProgress(float progress) { _player.lastLevelProgress = progress; }
 void UserProfile::AcceptGdpr() { _player.gdprAccepted = true; }
 void UserProfile::AcceptIdfa() { _player.idfaAccepted = true; }
 
-void UserProfile::SetInstallTime(int time) {
+void UserProfile::SetInstallTime(UnixSeconds time) {
   _player.installTime = time;
   _player.dataInitialized = true;
 }
@@ -118,7 +120,9 @@ void UserProfile::SetLastLevelResult(std::string result) {
   _player.lastLevelResult = std::move(result);
 }
 
-int UserProfile::GetTimeNow() const { return DateTimeExtensions::UnixTimeToSeconds(_clock.Now()); }
+UnixSeconds UserProfile::GetTimeNow() const {
+  return DateTimeExtensions::UnixTimeToSeconds(_clock.Now());
+}
 
 int UserProfile::GetPlaytime() const {
   return SaturatedSum(SaturatedCount(_player.playtime), UncountedPlaytime());

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/helpers/time_extensions.h"
 #include "engine/base/clock.h"
 #include "engine/base/event.h"
 
@@ -48,26 +49,26 @@ class UserProfile {
   std::vector<std::string> GetItemsByCategory(std::string_view category) const;
 
   int Level() const;
-  int InstallTime() const;
+  UnixSeconds InstallTime() const;
   bool DataInitialized() const;
   int LastLevelNumber() const;
-  int StartLevelTime() const;
+  UnixSeconds StartLevelTime() const;
   const std::optional<std::string>& LastLevelResult() const;
   float LastLevelProgress() const;
-  int CurrentSessionStartUtcTime() const;
+  UnixSeconds CurrentSessionStartUtcTime() const;
   bool GdprAccepted() const;
   bool IdfaAccepted() const;
 
   void UpPlayerLevel();
-  void SetInstallTime(int time);
+  void SetInstallTime(UnixSeconds time);
   void SetLastLevelNumber(int number);
-  void SetStartLevelTime(int time);
+  void SetStartLevelTime(UnixSeconds time);
   void SetLastLevelResult(std::string result);
   void SetLastLevelProgress(float progress);
   void AcceptGdpr();
   void AcceptIdfa();
 
-  int GetTimeNow() const;
+  UnixSeconds GetTimeNow() const;
 
   // Whole seconds of focus, over all runs.
   int GetPlaytime() const;

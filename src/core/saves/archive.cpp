@@ -186,13 +186,38 @@ void Archive::Transfer(bool& value) {
 
 void Archive::Transfer(int& value) {
   if (!_reading) _document->Current() = value;
-  // A whole number written with a decimal point is still one.
+  ExpectWholeNumber();
+  value = _document->Number<int>();
+}
+
+// What was written as an int reads too. Beyond a double's 53 bits, only a number written whole is
+// read exactly.
+void Archive::Transfer(std::int64_t& value) {
+  if (!_reading) _document->Current() = value;
+  ExpectWholeNumber();
+  const Json& json = _document->Current();
+  if (json.is_number_unsigned()) {
+    _document->Expect(json.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max(),
+                      "in range");
+  }
+  if (json.is_number_integer()) {
+    value = json.get<std::int64_t>();
+    return;
+  }
+  // 2^63 is a double, and the largest int64 rounds up to it.
+  constexpr double kBeyond = 0x1p63;
+  const double number = json.get<double>();
+  _document->Expect(number >= -kBeyond && number < kBeyond, "in range");
+  value = static_cast<std::int64_t>(number);
+}
+
+// A whole number written with a decimal point is still one.
+void Archive::ExpectWholeNumber() const {
   const Json& json = _document->Current();
   _document->Expect(
       json.is_number_integer() ||
           (json.is_number_float() && std::trunc(json.get<double>()) == json.get<double>()),
       "a whole number");
-  value = _document->Number<int>();
 }
 
 void Archive::Transfer(float& value) {

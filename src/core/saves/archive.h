@@ -100,6 +100,8 @@ class Archive {
 
   void Transfer(bool& value);
   void Transfer(int& value);
+  void Transfer(std::int64_t& value);
+  void ExpectWholeNumber() const;
   void Transfer(float& value);
   void Transfer(double& value);
   void Transfer(std::string& value);

@@ -1,6 +1,7 @@
 #include "core/saves/data_container.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/base/log.h"
 #include "engine/platform/storage/file_system.h"
@@ -53,6 +54,35 @@ std::filesystem::path SaveFolderIn(const std::filesystem::path& data) {
   return fs::is_directory(target, failure) ? target : saves;
 }
 
+// What the player can mend, as the machine tells it.
+SaveFailure::Source SourceOf(const std::exception& error) {
+  using enum SaveFailure::Source;
+  if (dynamic_cast<const FolderReplaced*>(&error)) return FolderMoved;
+  const auto* refused = dynamic_cast<const RefusedFile*>(&error);
+  if (!refused) return Other;
+  const std::error_condition reason = refused->Reason().default_error_condition();
+  if (reason.category() != std::generic_category()) return Other;
+  switch (reason.value()) {
+    case ENOSPC:  // The same whether bytes or names of files are what is missing.
+      return FullDisk;
+    case EDQUOT:
+      return Quota;
+    case EFBIG:
+      return FileSizeLimit;
+    case EMFILE:
+      return OpenFiles;
+    case ENFILE:
+      return SystemOpenFiles;
+    case EROFS:
+      return ReadOnlyDisk;
+    case EACCES:
+    case EPERM:
+      return Permissions;
+    default:
+      return Other;
+  }
+}
+
 }  // namespace
 
 DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Clock& clock)
@@ -60,7 +90,12 @@ DataContainer::DataContainer(FileSystem& files, const Folders& folders, const Cl
   // As long as that name in the save folder, and so any path in the data folder; and the save
   // folder itself when a link leads elsewhere.
   CheckRoom(_files, folders.data, std::string_view(kSaveFolder).size() + 1 + kLongestName);
-  if (_saveLocation != folders.data / kSaveFolder) CheckRoom(_files, _saveLocation, kLongestName);
+  if (_saveLocation != folders.data / kSaveFolder) {
+    // Held as the data folder is, so that no save goes where the link no longer leads.
+    _files.Hold(_saveLocation, HeldFolder(folders.data / kSaveFolder));
+    _holdsSaveLocation = true;
+    CheckRoom(_files, _saveLocation, kLongestName);
+  }
   const std::optional<FileEntry> saves = _files.Find(_saveLocation);
   if (saves && !saves->isFolder) _files.SetAside(_saveLocation);
   if (!saves || !saves->isFolder) return;
@@ -81,26 +116,31 @@ void DataContainer::ReadFiles() {
   }
 }
 
+DataContainer::~DataContainer() {
+  if (_holdsSaveLocation) _files.LetGo(_saveLocation);
+}
+
 void DataContainer::Save() {
   for (IPreSaveHook* hook : std::vector(_hooks)) LoggingErrors([hook] { hook->Execute(); });
   if (_registeredSaveable.empty()) return;
 
   // A record that cannot be written holds back every other, so that the set stays one save's.
   std::vector<std::pair<std::string, std::string>> texts;
-  std::vector<std::string> causes;
+  std::vector<SaveFailure> causes;
   for (Entry& entry : _registeredSaveable) {
     try {
       texts.emplace_back(GetFileName(entry), entry.record->SerializeData());
     } catch (const std::exception& error) {
       causes.push_back(
-          fmt::format("{} cannot be written: {}", GetContainerName(entry), error.what()));
+          {fmt::format("{} cannot be written: {}", GetContainerName(entry), error.what()),
+           SaveFailure::Source::Record});
     }
   }
   if (causes.empty()) {
     try {
       WriteEveryRecord(texts);
     } catch (const std::exception& error) {
-      causes.emplace_back(error.what());
+      causes.push_back({error.what(), SourceOf(error)});
       try {
         _files.Remove(_saveLocation / kDraftFolder);
       } catch (const std::exception&) {
@@ -109,7 +149,7 @@ void DataContainer::Save() {
     }
   }
   if (!causes.empty()) {
-    for (const std::string& cause : causes) LogError("Cannot save: {}", cause);
+    for (const SaveFailure& failure : causes) LogError("Cannot save: {}", failure.cause);
     return OnSaveFailed(causes);
   }
   // The new set stands: what is left of its move, the next save or start finishes.

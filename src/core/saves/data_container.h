@@ -21,6 +21,26 @@ class IPreSaveHook {
   virtual void Execute() = 0;
 };
 
+// One reason why a save kept nothing: a line for the player, and what it comes of, which says what
+// the player can do about it.
+struct SaveFailure {
+  enum class Source {
+    Record,           // A record that cannot be turned into text: the game's own fault.
+    FullDisk,         // No room for more bytes, or for more files.
+    Quota,            // The player's share of the disk is used up.
+    FileSizeLimit,    // A limit on the size of a file that the game may write.
+    OpenFiles,        // The game has as many files open as it may.
+    SystemOpenFiles,  // The whole system has.
+    ReadOnlyDisk,
+    Permissions,
+    FolderMoved,  // The folder that the game holds was moved or replaced while it ran.
+    Other,
+  };
+
+  std::string cause;
+  Source source = Source::Other;
+};
+
 // Keeps the one live instance of each saved record, and its file. Nothing the machine does to the
 // files costs progress: a save writes every record or none, damaged content is set aside and its
 // record starts clean, and a file that the machine will not let the game read stops the start.
@@ -33,6 +53,9 @@ class DataContainer {
   // that a crash cut short, then reads every record's file. Throws, naming the folder or the file
   // and the reason, when the machine refuses that, before any record is written.
   DataContainer(FileSystem& files, const Folders& folders, const Clock& clock);
+  ~DataContainer();
+  DataContainer(const DataContainer&) = delete;
+  DataContainer& operator=(const DataContainer&) = delete;
 
   // Loads the record at its first request. It then stays where it is for the whole run.
   template <std::derived_from<SaveableBase> T>
@@ -53,7 +76,7 @@ class DataContainer {
   const std::filesystem::path& SaveLocation() const { return _saveLocation; }
 
   // Why a save kept nothing, one cause a line.
-  Event<const std::vector<std::string>&> OnSaveFailed;
+  Event<const std::vector<SaveFailure>&> OnSaveFailed;
 
  private:
   using Factory = std::unique_ptr<SaveableBase> (*)();
@@ -88,6 +111,7 @@ class DataContainer {
   FileSystem& _files;
   const Clock& _clock;
   std::filesystem::path _saveLocation;
+  bool _holdsSaveLocation = false;  // The folder that a link at the save folder's name led to.
   std::map<std::string, StoredFile> _storedFiles;  // By file name, until their records load.
   std::vector<Entry> _registeredSaveable;
   std::vector<IPreSaveHook*> _hooks;

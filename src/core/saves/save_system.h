@@ -43,7 +43,7 @@ class DataIntegration final : public Component {
   Subscription _stuckStop;
 };
 
-// Tells the player, the first time in a run that a save fails, what failed and what to free or fix.
+// Tells the player, the first time in a run that a save fails, what failed and what to do about it.
 // Every later save point tries again.
 class SaveFailureAlert {
  public:

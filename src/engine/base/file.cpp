@@ -23,7 +23,7 @@ void ThrowFileError(std::error_code failure, std::string_view verb, const fs::pa
   if (failure == std::errc::is_a_directory || failure == std::errc::no_such_device_or_address) {
     throw DamagedFile("{}", message);
   }
-  throw Error("{}", message);
+  throw RefusedFile(failure, "{}", message);
 }
 
 template <class Result>

@@ -17,8 +17,21 @@ class DamagedFile : public Error {
   using Error::Error;
 };
 
+// What the machine refused, for a reason that the player may mend, such as a full disk.
+class RefusedFile : public Error {
+ public:
+  template <class... Args>
+  RefusedFile(std::error_code reason, fmt::format_string<Args...> format, Args&&... args)
+      : Error(format, std::forward<Args>(args)...), _reason(reason) {}
+
+  std::error_code Reason() const { return _reason; }
+
+ private:
+  std::error_code _reason;
+};
+
 // Throws for a failure of an operation on the path: a DamagedFile when that is the content's fault,
-// otherwise an Error. Both name the path and the reason; `verb` says what was being done.
+// otherwise a RefusedFile. Both name the path and the reason; `verb` says what was being done.
 [[noreturn]] void ThrowFileError(std::error_code failure, std::string_view verb,
                                  const std::filesystem::path& path);
 
@@ -37,6 +50,7 @@ class OpenFile {
   std::string ReadAll(std::uintmax_t limit) const;
   void WriteAll(std::string_view bytes) const;
 
+  int Descriptor() const { return _descriptor; }
   void Sync() const;
 
   // Some disks, such as a network's, tell of a failed write only here.

@@ -20,8 +20,8 @@ class PromotionData final : public SaveableBase {
   }
 
   // Both in Unix seconds, as UserProfile::GetTimeNow gives them.
-  bool IsPromoCooldownOver(int now) const { return now >= _nextPromoAvailableTime; }
-  void SetNextAvailablePromoTime(int time) { _nextPromoAvailableTime = time; }
+  bool IsPromoCooldownOver(UnixSeconds now) const { return now >= _nextPromoAvailableTime; }
+  void SetNextAvailablePromoTime(UnixSeconds time) { _nextPromoAvailableTime = time; }
 
   int WeaponPromotionCount() const { return _weaponPromotionCount; }
   int PlusPromotionCount() const { return _plusPromotionCount; }
@@ -34,7 +34,7 @@ class PromotionData final : public SaveableBase {
  private:
   int _weaponPromotionCount = 0;
   int _plusPromotionCount = 0;
-  int _nextPromoAvailableTime = 0;
+  UnixSeconds _nextPromoAvailableTime = 0;
   int _weaponChangeCount = 0;
 };
 

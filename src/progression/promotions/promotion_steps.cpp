@@ -1,6 +1,5 @@
 #include "progression/promotions/promotion_steps.h"
 
-#include "core/helpers/saturate.h"
 #include "core/profile/extended_user_profile.h"
 #include "progression/promotions/promotion_configs.h"
 #include "progression/promotions/promotion_data.h"
@@ -21,8 +20,7 @@ bool BasePromotion::IsPromoCooldownOver() const {
 }
 
 void BasePromotion::AddPromotionCooldown() {
-  const int end = SaturatedSum(_profile.GetTimeNow(), promoCooldown);
-  _profile.PromotionData().SetNextAvailablePromoTime(end);
+  _profile.PromotionData().SetNextAvailablePromoTime(_profile.GetTimeNow() + promoCooldown);
 }
 
 bool WeaponPromotionAfterDeath::IsAvailable() const {

@@ -16,11 +16,11 @@ class AdsDataContainer final : public SaveableBase {
   }
 
   // Interstitials are refused before this moment, in Unix seconds.
-  int NextShowInterTime() const { return _nextShowInterTime; }
-  void SetNextInterTime(int nextTime) { _nextShowInterTime = nextTime; }
+  UnixSeconds NextShowInterTime() const { return _nextShowInterTime; }
+  void SetNextInterTime(UnixSeconds nextTime) { _nextShowInterTime = nextTime; }
 
  private:
-  int _nextShowInterTime = 0;
+  UnixSeconds _nextShowInterTime = 0;
 };
 
 }  // namespace smithereens

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/helpers/saturate.h"
 #include "core/profile/user_profile.h"
 #include "core/saves/data_container.h"
 #include "services/ads/ads_analytics.h"
@@ -62,12 +61,11 @@ bool BaseAdsPresenter::CheckStartedAdsLevel() const {
 }
 
 void BaseAdsPresenter::SetupFirstInterTimer() {
-  AdsData().SetNextInterTime(
-      SaturatedSum(_profile.GetTimeNow(), _config.timeBeforeFirstInterstitial));
+  AdsData().SetNextInterTime(_profile.GetTimeNow() + _config.timeBeforeFirstInterstitial);
 }
 
 void BaseAdsPresenter::SetupInterTimer() {
-  AdsData().SetNextInterTime(SaturatedSum(_profile.GetTimeNow(), _config.timeBetweenInterstitials));
+  AdsData().SetNextInterTime(_profile.GetTimeNow() + _config.timeBetweenInterstitials);
 }
 
 void BaseAdsPresenter::Report(void (AdsAnalytics::*send)(), std::string_view result) {

@@ -209,6 +209,69 @@ TEST_F(StorageTest, FilesHeldToADataFolderChangeNothingOnceItIsMovedOrReplaced) 
   EXPECT_NO_THROW(disk.Write(data / "after", "x"));
 }
 
+// A folder that a link leads to is held the same way, for what is in it alone: once the link
+// leads elsewhere, or the folder is moved or replaced, nothing in it changes until it is back.
+TEST_F(StorageTest, FilesHeldToTheFolderThatALinkLedToChangeNothingThereOnceItIsGone) {
+  namespace fs = std::filesystem;
+  const fs::path link = folders.data / "Saves";
+  const fs::path target = folders.data / "synced";
+  const fs::path moved = folders.data / "moved";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"moved", [&] { fs::rename(target, moved); }},
+      {"replaced",
+       [&] {
+         fs::rename(target, moved);
+         fs::create_directory(target);
+       }},
+      {"led elsewhere", [&] {
+         fs::remove(link);
+         fs::create_directory(moved);
+         fs::create_directory_symlink(moved, link);
+       }}};
+  for (const auto& [change, make] : cases) {
+    SCOPED_TRACE(change);
+    fs::create_directory(target);
+    fs::create_directory_symlink(target, link);
+    DiskFileSystem disk;
+    disk.Hold(target, HeldFolder(link));
+    disk.Replace(target / "before", "x");
+    make();
+    fs::create_directories(target);
+    const std::function<void()> changes[] = {
+        [&] { disk.Write(target / "file", "x"); },
+        [&] { disk.Append(target / "file", "x"); },
+        [&] { disk.Create(target / "file", "x"); },
+        [&] { disk.CreateFolder(target / "folder/in"); },
+        [&] { disk.Replace(target / "file", "x"); },
+        [&] { disk.Rename(folders.data / "outside", target / "file"); },
+        [&] { disk.Remove(target / "before"); },
+        [&] { disk.SyncFolder(target / "."); }};
+    disk.Write(folders.data / "outside", "x");
+    for (const auto& attempt : changes) {
+      EXPECT_THAT(attempt, ThrowsMessage<FolderReplaced>(AllOf(
+                               HasSubstr(target.string()), HasSubstr(link.string() + " led to"))));
+    }
+    EXPECT_THAT(disk.List(target), Each(Field(&FileEntry::path, target / "before")));
+    EXPECT_EQ(disk.Read(folders.data / "outside"), "x");
+
+    // Back where it was, it is written again; and once it is let go, whatever is there.
+    if (fs::exists(moved / "before")) {
+      fs::remove_all(target);
+      fs::rename(moved, target);
+    }
+    fs::remove_all(moved);
+    fs::remove(link);
+    fs::create_directory_symlink(target, link);
+    EXPECT_NO_THROW(disk.Write(target / "after", "x"));
+    fs::remove(link);
+    fs::create_directory_symlink(folders.data, link);
+    disk.LetGo(target);
+    EXPECT_NO_THROW(disk.Write(target / "let go", "x"));
+    fs::remove(link);
+    fs::remove_all(target);
+  }
+}
+
 TEST_F(StorageTest, PreferencesOutlastARunAndAFailedWrite) {
   const LogCapture log;
   Preferences preferences(files, folders);

@@ -103,7 +103,7 @@ std::string DiskFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) 
 }
 
 void DiskFileSystem::CreateFolder(const Path& folder) {
-  CheckHeld();
+  CheckHeld(folder);
   const Path named = folder.has_filename() ? folder : folder.parent_path();
   if (mkdir(named.c_str(), 0777) == 0) {
     // The parent may be a link, as the data folder may be, but "." in it is none.
@@ -123,51 +123,90 @@ void DiskFileSystem::CreateFolder(const Path& folder) {
 }
 
 void DiskFileSystem::Write(const Path& file, std::string_view bytes) {
-  CheckHeld();
+  CheckHeld(file);
   OpenFile written(file, O_WRONLY | O_CREAT | O_TRUNC, "write");
   written.WriteAll(bytes);
   written.Close();
 }
 
 void DiskFileSystem::Append(const Path& file, std::string_view bytes) {
-  CheckHeld();
+  CheckHeld(file);
   OpenFile written(file, O_WRONLY | O_CREAT | O_APPEND, "write");
   written.WriteAll(bytes);
   written.Close();
 }
 
 void DiskFileSystem::Create(const Path& file, std::string_view bytes) {
-  CheckHeld();
+  CheckHeld(file);
   OpenFile created(file, O_WRONLY | O_CREAT | O_EXCL, "create");
   created.WriteAll(bytes);
-  created.Sync();
+  SyncFile(created.Descriptor(), file);
   created.Close();
 }
 
+void DiskFileSystem::SyncFile(int descriptor, const Path& file) {
+  if (fsync(descriptor) != 0) ThrowFileError({errno, std::generic_category()}, "write", file);
+}
+
 void DiskFileSystem::SyncFolder(const Path& folder) {
-  CheckHeld();
+  CheckHeld(folder);
   OpenFile(folder, O_RDONLY | O_DIRECTORY, "write").Sync();
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to) {
-  CheckHeld();
+  CheckHeld(from);
+  CheckHeld(to);
   std::error_code failure;
   fs::rename(from, to, failure);
   Check(failure, fmt::format("rename {} to", from.string()), to);
 }
 
 void DiskFileSystem::Remove(const Path& path) {
-  CheckHeld();
+  CheckHeld(path);
   std::error_code failure;
   fs::remove_all(path, failure);
   Check(failure, "remove", path);
 }
 
-void DiskFileSystem::CheckHeld() const {
+void DiskFileSystem::Hold(const Path& folder, HeldFolder held) {
+  LetGo(folder);
+  _folders.emplace_back(folder.lexically_normal(), std::move(held));
+}
+
+void DiskFileSystem::LetGo(const Path& folder) {
+  std::erase_if(_folders, [normal = folder.lexically_normal()](const auto& hold) {
+    return hold.first == normal;
+  });
+}
+
+void DiskFileSystem::CheckHeld(const Path& path) const {
   if (_held && !_held->IsAtItsPath()) {
-    throw Error("Cannot write to the data folder {}: it was moved or replaced while the game ran",
-                _held->Folder().string());
+    throw FolderReplaced(
+        "Cannot write to the data folder {}: it was moved or replaced while the game ran",
+        _held->Folder().string());
   }
+  for (const auto& [folder, held] : _folders) {
+    const Path inside = path.lexically_normal().lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == ".." || held.IsAtItsPath()) continue;
+    throw FolderReplaced(
+        "Cannot write to {}: the folder that {} led to was moved or replaced while the game ran",
+        folder.string(), held.Path().string());
+  }
+}
+
+HeldFolder::HeldFolder(std::filesystem::path path, int descriptor) : _path(std::move(path)) {
+  struct stat found = {};
+  const int result = descriptor >= 0 ? fstat(descriptor, &found) : stat(_path.c_str(), &found);
+  if (result != 0) ThrowFileError({errno, std::generic_category()}, "look at", _path);
+  if (!S_ISDIR(found.st_mode))
+    ThrowFileError(std::make_error_code(std::errc::not_a_directory), "look at", _path);
+  _device = found.st_dev;
+  _inode = found.st_ino;
+}
+
+bool HeldFolder::IsAtItsPath() const {
+  struct stat found = {};
+  return stat(_path.c_str(), &found) == 0 && found.st_dev == _device && found.st_ino == _inode;
 }
 
 }  // namespace smithereens

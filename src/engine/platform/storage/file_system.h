@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/file.h"
@@ -23,10 +24,33 @@ struct FileEntry {
   bool isFile = false;  // A regular file.
 };
 
-// The device's files. An operation that fails throws an Error that names the path and the reason,
-// a DamagedFile when that is the content's fault. No file is read or written through a link at its
-// name, so nothing at another place is reached through one; a folder that is a link is set aside
-// by MakeFolder.
+// A change refused since the folder that the files are held to is no longer at its path.
+class FolderReplaced : public Error {
+ public:
+  using Error::Error;
+};
+
+// The folder found at a path, followed if that is a link, told from any other that is later found
+// there: one moved or put there since, or one that the link was changed to lead to.
+class HeldFolder {
+ public:
+  // Throws when no folder is there. With a descriptor, the folder that it has open, which is to be
+  // the one at that path.
+  explicit HeldFolder(std::filesystem::path path, int descriptor = -1);
+
+  const std::filesystem::path& Path() const { return _path; }
+  bool IsAtItsPath() const;
+
+ private:
+  std::filesystem::path _path;
+  std::uint64_t _device = 0;
+  std::uint64_t _inode = 0;
+};
+
+// The device's files. An operation that fails throws an Error that names the path and the reason:
+// a DamagedFile when that is the content's fault, and a RefusedFile when it is the machine's. No
+// file is read or written through a link at its name, so nothing at another place is reached
+// through one; a folder that is a link is set aside by MakeFolder.
 class FileSystem {
  public:
   using Path = std::filesystem::path;
@@ -79,6 +103,12 @@ class FileSystem {
   // Creates the folder, with any missing parents, once anything else at its name is set aside.
   void MakeFolder(const Path& folder);
 
+  // From now on, nothing in `folder` changes once `held` is not at its path, as when `folder` is
+  // what a link leads to and that link is changed or that folder moved. Until it is let go, or held
+  // to another.
+  virtual void Hold(const Path& folder, HeldFolder held) = 0;
+  virtual void LetGo(const Path& folder) = 0;
+
  protected:
   virtual std::string ReadBounded(const Path& file, std::uintmax_t limit) = 0;
 };
@@ -100,15 +130,22 @@ class DiskFileSystem : public FileSystem {
   void SyncFolder(const Path& folder) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& path) override;
+  void Hold(const Path& folder, HeldFolder held) override;
+  void LetGo(const Path& folder) override;
 
  protected:
   std::string ReadBounded(const Path& file, std::uintmax_t limit) override;
 
-  // Throws unless the folder held, if any, is still at its path.
-  void CheckHeld() const;
+  // Throws unless the data folder, if any, is still at its path, and so is what is held for every
+  // folder that holds `path`.
+  void CheckHeld(const Path& path) const;
+
+  // Returns once the bytes written to the open file would survive a power cut.
+  virtual void SyncFile(int descriptor, const Path& file);
 
  private:
   const DataFolderLock* _held = nullptr;
+  std::vector<std::pair<Path, HeldFolder>> _folders;  // Each with what it is held to.
 };
 
 }  // namespace smithereens

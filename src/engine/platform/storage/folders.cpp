@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +11,6 @@
 #include <sstream>
 
 #include "engine/base/error.h"
-#include "engine/platform/storage/file_system.h"
 
 namespace smithereens {
 namespace {
@@ -76,10 +74,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
   // locked as well, since that is all that a game of an earlier version looks at.
   try {
     Hold(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat held = {};
-    if (fstat(_descriptors.front(), &held) != 0) ThrowUnwritable(folder, std::strerror(errno));
-    _device = held.st_dev;
-    _inode = held.st_ino;
+    _held.emplace(folder, _descriptors.front());
 
     const fs::path lock = folder / "lock";
     DiskFileSystem().MakeWayForFile(lock);
@@ -91,11 +86,6 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
 }
 
 DataFolderLock::~DataFolderLock() { Release(); }
-
-bool DataFolderLock::IsAtItsPath() const {
-  struct stat found = {};
-  return stat(_folder.c_str(), &found) == 0 && found.st_dev == _device && found.st_ino == _inode;
-}
 
 void DataFolderLock::Hold(int descriptor) {
   if (descriptor < 0) ThrowUnwritable(_folder, std::strerror(errno));

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
+
+#include "engine/platform/storage/file_system.h"
 
 namespace smithereens {
 
@@ -31,7 +33,7 @@ class DataFolderLock {
   const std::filesystem::path& Folder() const { return _folder; }
 
   // Whether the folder at its path is still the one held, and not one moved or put there since.
-  bool IsAtItsPath() const;
+  bool IsAtItsPath() const { return _held->IsAtItsPath(); }
 
  private:
   void Hold(int descriptor);
@@ -39,8 +41,7 @@ class DataFolderLock {
 
   std::filesystem::path _folder;
   std::vector<int> _descriptors;  // Each locked; the folder's first.
-  std::uint64_t _device = 0;      // The held folder's.
-  std::uint64_t _inode = 0;
+  std::optional<HeldFolder> _held;
 };
 
 // A fresh, empty folder that goes, with all that is in it, when this does.

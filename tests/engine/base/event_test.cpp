@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/error.h"
-#include "engine/base/owner.h"
-
 #include <cstdlib>
 #include <new>
+
+#include "engine/base/error.h"
+#include "engine/base/owner.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/game_process.h"
@@ -30,11 +32,12 @@ class ProcessTest : public testing::Test {
                        here.string(), programs.string(), command);
   }
 
-  // Starts the game in a shell that runs `before` first, on the data folder "data", and waits
-  // until it has saved once, which it does as soon as it is up.
-  std::unique_ptr<GameProcess> Start(std::string_view before = "") {
+  // Starts the game on the data folder "data" in a shell that runs `before` first, through
+  // `through`, such as a program that sets a limit; and waits until it has saved once, which it
+  // does as soon as it is up.
+  std::unique_ptr<GameProcess> Start(std::string_view before = "", std::string_view through = "") {
     auto game = std::make_unique<GameProcess>(
-        InFolder(fmt::format("{} exec smithereens --data-dir data", before)));
+        InFolder(fmt::format("{} exec {} smithereens --data-dir data", before, through)));
     EXPECT_TRUE(game->Await([&] { return fs::exists(Save()); })) << game->Errors();
     return game;
   }
@@ -50,14 +53,27 @@ class ProcessTest : public testing::Test {
 
   // Which signals the process ignores, from the kernel's own account of it.
   static std::uint64_t IgnoredSignals(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("SigIgn:")) return std::stoull(line.substr(7), nullptr, 16);
+    return Mask(fmt::format("/proc/{}/status", process), "SigIgn:");
+  }
+
+  static std::uint64_t Mask(const fs::path& status, std::string_view field) {
+    std::ifstream lines(status);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with(field)) return std::stoull(line.substr(field.size()), nullptr, 16);
     }
     return 0;
   }
 
-  static bool Ignores(std::uint64_t ignored, int signal) { return ignored >> (signal - 1) & 1; }
+  // Which signals each of the process's threads blocks, by its number.
+  static std::map<pid_t, std::uint64_t> BlockedSignals(pid_t process) {
+    std::map<pid_t, std::uint64_t> blocked;
+    for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", process))) {
+      blocked[std::stoi(task.path().filename())] = Mask(task.path() / "status", "SigBlk:");
+    }
+    return blocked;
+  }
+
+  static bool Has(std::uint64_t mask, int signal) { return mask >> (signal - 1) & 1; }
 
   void SetUp() override {
     for (const char* variable : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
@@ -100,11 +116,55 @@ TEST_F(ProcessTest, AStopSavesEvenWhenTheDisplayNeverAnswers) {
   }
 }
 
+// The driver of the software renderer is not given the threads that it asks for, and waits for
+// them for ever. The game plays as a user of its own, so that nothing else counts against the
+// limit on that user's processes.
+TEST_F(ProcessTest, AStopSavesEvenWhenTheDriverNeverAnswers) {
+  if (geteuid() != 0 || std::system("command -v setpriv prlimit >/dev/null") != 0) {
+    GTEST_SKIP() << "Only root can play as a user of its own, with setpriv and prlimit";
+  }
+  fs::permissions(here, fs::perms::all, fs::perm_options::add);
+  const std::unique_ptr<GameProcess> game =
+      Start("export LP_NUM_THREADS=16;",
+            "setpriv --reuid=54321 --regid=54321 --clear-groups prlimit --nproc=8");
+  // Its loop waits for the driver for ever from its first frame on. Looked at every 50 ms, a loop
+  // that runs is seen in a wait for a lock a few times in a row at most.
+  int waits = 0;
+  const auto calls = fmt::format("/proc/{0}/task/{0}/syscall", game->Id());
+  ASSERT_TRUE(game->Await([&] {
+    std::ifstream call(calls);
+    long number = -1;
+    waits = call >> number && number == SYS_futex ? waits + 1 : 0;
+    return waits == 20;
+  })) << game->Errors();
+  fs::remove(Save());
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 1) << game->Errors();
+  EXPECT_TRUE(SavedAgain()) << game->Errors();
+  EXPECT_THAT(game->Errors(), HasSubstr("did not answer"));
+  EXPECT_EQ(game->KillLeftovers(), 0);
+}
+
+// So that a stop signal never interrupts a call of the game or of a library: it is read by a
+// thread of the game's own, which blocks it too.
+TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
+  const std::unique_ptr<GameProcess> game = Start();
+  const std::map<pid_t, std::uint64_t> threads = BlockedSignals(game->Id());
+  EXPECT_GT(threads.size(), 3u);
+  for (const auto& [thread, blocked] : threads) {
+    EXPECT_TRUE(Has(blocked, SIGTERM) && Has(blocked, SIGINT) && Has(blocked, SIGHUP))
+        << "thread " << thread;
+  }
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+}
+
 // The files that the game opens would otherwise take the numbers of the closed streams: its log
 // would be written into its lock, or into its connection to the display.
 TEST_F(ProcessTest, TheGameRunsWithItsStandardStreamsClosed) {
+  // A game that hangs is killed in the end, and fails the test.
   const std::string script = fmt::format(
-      "smithereens --data-dir data <&- >&- 2>&- & game=$!; "
+      "timeout -s KILL 120 smithereens --data-dir data <&- >&- 2>&- & game=$!; "
       "for i in $(seq 1200); do [ -e '{0}' ] || ! kill -0 $game || sleep 0.05; done 2>/dev/null; "
       "kill -TERM $game; wait $game",
       Save().string());
@@ -138,7 +198,7 @@ TEST_F(ProcessTest, ARefusalToStartIsToldWhenStandardErrorIsFullOrClosed) {
 TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   const std::unique_ptr<GameProcess> game = Start("trap '' HUP INT;");
   const std::uint64_t ignored = IgnoredSignals(game->Id());
-  EXPECT_TRUE(Ignores(ignored, SIGHUP) && Ignores(ignored, SIGINT) && !Ignores(ignored, SIGTERM));
+  EXPECT_TRUE(Has(ignored, SIGHUP) && Has(ignored, SIGINT) && !Has(ignored, SIGTERM));
   for (const int signal : {SIGHUP, SIGINT, SIGTERM}) game->Signal(signal);
   EXPECT_EQ(game->Wait(), 0) << game->Errors();
   EXPECT_THAT(game->Errors(), HasSubstr("Asked to end by SIGTERM"));
@@ -151,9 +211,9 @@ TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   const std::vector<pid_t> dialogs = refused.Children();
   ASSERT_EQ(dialogs.size(), 1u);
   const std::uint64_t ignoredByTheDialog = IgnoredSignals(dialogs[0]);
-  EXPECT_TRUE(Ignores(ignoredByTheDialog, SIGHUP));
-  EXPECT_FALSE(Ignores(ignoredByTheDialog, SIGINT) || Ignores(ignoredByTheDialog, SIGTERM) ||
-               Ignores(ignoredByTheDialog, SIGPIPE) || Ignores(ignoredByTheDialog, SIGXFSZ));
+  EXPECT_TRUE(Has(ignoredByTheDialog, SIGHUP));
+  EXPECT_FALSE(Has(ignoredByTheDialog, SIGINT) || Has(ignoredByTheDialog, SIGTERM) ||
+               Has(ignoredByTheDialog, SIGPIPE) || Has(ignoredByTheDialog, SIGXFSZ));
   refused.Signal(SIGTERM);
   EXPECT_EQ(refused.Wait(), 1) << refused.Errors();
   EXPECT_EQ(refused.KillLeftovers(), 0);

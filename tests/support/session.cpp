@@ -117,11 +117,16 @@ Session::Session(const std::string& command, int output, int errors) {
   close(ready[0]);
   if (made) {
     // The group, and so the game and any process that it forks, such as a dialog.
-    _janitor.emplace(fmt::format("kill -KILL -{}", _leader));
-    made = write(go[1], &byte, 1) == 1;
+    try {
+      _janitor.emplace(fmt::format("kill -KILL -{}", _leader));
+      made = write(go[1], &byte, 1) == 1;
+    } catch (const Error&) {
+      made = false;
+    }
   }
   close(go[1]);
   if (!made) {
+    _janitor.reset();
     if (_leader > 0) waitpid(_leader, nullptr, 0);
     throw Error("Cannot start {}", command);
   }

@@ -1,10 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <thread>
 
 #include "app/game_process.h"
 #include "app/window_closer.h"
@@ -35,9 +35,19 @@ class ProgramTest : public testing::Test {
                        here.string(), programs.string(), command);
   }
 
+  // Waits for the end, however long it takes; the test's process may not, and nor does the run.
   Outcome Run(std::string_view command) {
-    const int status = std::system(InFolder(fmt::format("({}) >out 2>err", command)).c_str());
-    return {WEXITSTATUS(status), files.Read(here / "out"), files.Read(here / "err")};
+    constexpr int kNew = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    const int output = open((here / "out").c_str(), kNew, 0644);
+    const int errors = open((here / "err").c_str(), kNew, 0644);
+    std::optional<int> status;
+    {
+      Session run(InFolder(command), output, errors);
+      close(output);
+      close(errors);
+      status = run.AwaitEnd(-1);
+    }
+    return {status.value(), files.Read(here / "out"), files.Read(here / "err")};
   }
 
   // A relative path of that length, made of folders short enough to be made one by one.

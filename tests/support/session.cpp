@@ -142,6 +142,7 @@ Session::~Session() {
 std::optional<int> Session::AwaitEnd(int patience) {
   // The C library declares no pidfd_open for C++.
   const int process = static_cast<int>(syscall(SYS_pidfd_open, _leader, 0));
+  if (process < 0) throw Error("Cannot watch the process {}", _leader);
   pollfd end{process, POLLIN, 0};
   const bool ended = poll(&end, 1, patience) == 1;
   close(process);

@@ -41,8 +41,9 @@ class Session {
 
   pid_t Leader() const { return _leader; }
 
-  // Waits up to `patience` milliseconds for the leader to end, and tells its status as a shell
-  // gives it: 128 and the number of a signal that ended it. None if it still runs.
+  // Waits up to `patience` milliseconds, or for ever if it is negative, for the leader to end, and
+  // tells its status as a shell gives it: 128 and the number of a signal that ended it. None if it
+  // still runs.
   std::optional<int> AwaitEnd(int patience);
 
   // Kills every process of the session, and tells how many there were besides the leader,

@@ -3,14 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/error.h"
 
@@ -28,24 +25,19 @@ constexpr std::uint32_t kChanges = IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN
 GameProcess::GameProcess(const std::string& command) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
-  _process = fork();
-  if (_process == 0) {
-    setsid();
-    dup2(ends[1], STDERR_FILENO);
-    execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-    _exit(127);
+  _errorPipe = ends[0];
+  try {
+    _session.emplace(command, -1, ends[1]);
+  } catch (...) {
+    close(ends[0]);
+    close(ends[1]);
+    throw;
   }
   close(ends[1]);
-  _errorPipe = ends[0];
-  if (_process < 0) throw Error("Cannot start {}", command);
-  _session = _process;
 }
 
 GameProcess::~GameProcess() {
-  if (_process > 0) {
-    kill(_process, SIGKILL);
-    waitpid(_process, nullptr, 0);
-  }
+  _session.reset();
   for (const int descriptor : {_errorPipe, _watcher}) {
     if (descriptor >= 0) close(descriptor);
   }
@@ -67,50 +59,24 @@ bool GameProcess::AwaitChanges(int count) {
 
 bool GameProcess::Await(const std::function<bool()>& condition) { return Follow(condition); }
 
-void GameProcess::Signal(int number) { kill(_process, number); }
+void GameProcess::Signal(int number) { kill(_session->Leader(), number); }
 
 int GameProcess::Wait() {
   Follow([] { return false; });
-  // The C library declares no pidfd_open for C++.
-  const int process = static_cast<int>(syscall(SYS_pidfd_open, _process, 0));
-  pollfd end{process, POLLIN, 0};
-  const bool ended = poll(&end, 1, kPatience) == 1;
-  close(process);
-  if (!ended) kill(_process, SIGKILL);
-  int status = 0;
-  waitpid(_process, &status, 0);
-  _process = -1;
+  std::optional<int> status = _session->AwaitEnd(kPatience);
+  if (!status) kill(_session->Leader(), SIGKILL);
   if (_watcher >= 0) ReadChanges();
-  if (!ended) return -1;
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  return status ? *status : -1;
 }
 
 std::vector<pid_t> GameProcess::Children() const {
   std::vector<pid_t> children;
-  std::ifstream listed(fmt::format("/proc/{0}/task/{0}/children", _process));
+  std::ifstream listed(fmt::format("/proc/{0}/task/{0}/children", Id()));
   for (pid_t child = 0; listed >> child;) children.push_back(child);
   return children;
 }
 
-int GameProcess::KillLeftovers() {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    // After the name, which may hold anything: the state, the parent, the group and the session.
-    std::istringstream fields(line.substr(line.rfind(')') + 1));
-    std::string state;
-    pid_t parent = 0, group = 0, session = 0;
-    if (fields >> state >> parent >> group >> session && session == _session) {
-      kill(std::stoi(name), SIGKILL);
-      ++count;
-    }
-  }
-  return count;
-}
+int GameProcess::KillLeftovers() { return _session->End(); }
 
 bool GameProcess::ReadErrors() {
   std::array<char, 4096> buffer;

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/session.h"
 
 namespace smithereens {
 
 // A shell command in a process and a session of its own, whose standard error a test reads as it
 // comes, and whose changes to a folder it counts as they are made. Each wait gives up after a
-// minute without news.
+// minute without news. Its standard input and output are /dev/null unless it redirects them. The
+// whole session ends with this object, or with the test's process however that ends.
 class GameProcess {
  public:
   explicit GameProcess(const std::string& command);
-  ~GameProcess();  // Kills the process if it still runs.
+  ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
@@ -38,7 +40,7 @@ class GameProcess {
 
   void Signal(int number);
 
-  pid_t Id() const { return _process; }
+  pid_t Id() const { return _session->Leader(); }
 
   // Those of its processes that it started itself and has not reaped.
   std::vector<pid_t> Children() const;
@@ -64,9 +66,8 @@ class GameProcess {
   template <class Condition>
   bool Follow(Condition done);
 
-  pid_t _process = -1;
-  pid_t _session = -1;
   int _errorPipe = -1;
+  std::optional<Session> _session;
   int _watcher = -1;
   std::map<int, std::filesystem::path> _watched;  // By watch descriptor.
   std::string _errors;

@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "engine/platform/storage/file_system.h"
 #include "engine/platform/storage/folders.h"
 #include "engine/render/assets.h"
+#include "support/session.h"
 #include "support/virtual_screen.h"
 
 // The game's own process, as a hostile machine runs it: a display that goes away or stalls, closed
@@ -26,6 +26,11 @@ using testing::Not;
 
 class ProcessTest : public testing::Test {
  protected:
+  // Milliseconds: between looks at a game that tells nothing, and how long it is looked for.
+  static constexpr int kTick = 50;
+  static constexpr int kTicks = 1200;
+  static constexpr int kPatience = 60'000;  // For a game that has been asked to end.
+
   // In the test's folder, with the programs on the path and the virtual screen as the display.
   std::string InFolder(std::string_view command) const {
     return fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && {2}",
@@ -162,15 +167,12 @@ TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
 // The files that the game opens would otherwise take the numbers of the closed streams: its log
 // would be written into its lock, or into its connection to the display.
 TEST_F(ProcessTest, TheGameRunsWithItsStandardStreamsClosed) {
-  // A game that hangs is killed in the end, and fails the test.
-  const std::string script = fmt::format(
-      "timeout -s KILL 120 smithereens --data-dir data <&- >&- 2>&- & game=$!; "
-      "for i in $(seq 1200); do [ -e '{0}' ] || ! kill -0 $game || sleep 0.05; done 2>/dev/null; "
-      "kill -TERM $game; wait $game",
-      Save().string());
-  const int status = std::system(InFolder(script).c_str());
-  EXPECT_TRUE(fs::exists(Save()));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Session game(InFolder("exec smithereens --data-dir data <&- >&- 2>&-"));
+  for (int tick = 0; !fs::exists(Save()) && tick < kTicks && !game.AwaitEnd(kTick); ++tick) {
+  }
+  ASSERT_TRUE(fs::exists(Save()));
+  kill(game.Leader(), SIGTERM);
+  EXPECT_EQ(game.AwaitEnd(kPatience), 0);
   EXPECT_EQ(fs::file_size(here / "data/lock"), 0);
 }
 
@@ -179,17 +181,12 @@ TEST_F(ProcessTest, ARefusalToStartIsToldWhenStandardErrorIsFullOrClosed) {
   const DataFolderLock otherGame(here / "held");
   for (const char* errors : {"2>/dev/full", "2>&-"}) {
     SCOPED_TRACE(errors);
-    std::future<int> game = std::async(std::launch::async, [&] {
-      return std::system(
-          InFolder(fmt::format("timeout 60 smithereens --data-dir held {}", errors)).c_str());
-    });
-    bool closed = false;
-    for (int tries = 0; !closed && tries < 600; ++tries) {
-      closed = AskWindowToClose("Smithereens", WindowType::Dialog) ||
-               game.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready;
+    Session game(InFolder(fmt::format("exec smithereens --data-dir held {}", errors)));
+    for (int tick = 0; tick < kTicks && !AskWindowToClose("Smithereens", WindowType::Dialog) &&
+                       !game.AwaitEnd(kTick);
+         ++tick) {
     }
-    const int status = game.get();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(game.AwaitEnd(kPatience), 1);
   }
 }
 

@@ -1,13 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <thread>
 
 #include "app/game_process.h"
 #include "app/window_closer.h"
@@ -38,9 +39,19 @@ class ProgramTest : public testing::Test {
                        here.string(), programs.string(), command);
   }
 
+  // Waits for the end, however long it takes; the test's process may not, and nor does the run.
   Outcome Run(std::string_view command) {
-    const int status = std::system(InFolder(fmt::format("({}) >out 2>err", command)).c_str());
-    return {WEXITSTATUS(status), files.Read(here / "out"), files.Read(here / "err")};
+    constexpr int kNew = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    const int output = open((here / "out").c_str(), kNew, 0644);
+    const int errors = open((here / "err").c_str(), kNew, 0644);
+    std::optional<int> status;
+    {
+      Session run(InFolder(command), output, errors);
+      close(output);
+      close(errors);
+      status = run.AwaitEnd(-1);
+    }
+    return {status.value(), files.Read(here / "out"), files.Read(here / "err")};
   }
 
   // How often `part` is in `text`.
@@ -49,16 +60,6 @@ class ProgramTest : public testing::Test {
     for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
       ++count;
     return count;
-  }
-
-  // Polls `condition` until it holds, for up to half a minute; false if `game` ends first.
-  template <class Result>
-  static bool WaitFor(std::future<Result>& game, const std::function<bool()>& condition) {
-    using namespace std::chrono_literals;
-    for (std::chrono::milliseconds left = 30s; !condition(); left -= 50ms) {
-      if (left <= 0s || game.wait_for(50ms) == std::future_status::ready) return false;
-    }
-    return true;
   }
 
   // A relative path of that length, made of folders short enough to be made one by one.
@@ -274,17 +275,19 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
   EXPECT_EQ(report.at("idle_allocations_median"), 0);
 }
 
+// The first save files tell that the game is up; removing one shows that it is written again.
 TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
   const VirtualScreen screen({360, 640});
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     const std::string data = fmt::format("data{}", signal);
-    GameProcess game(InFolder("exec smithereens --data-dir " + data));
-    // The first save files tell that the game is up; removing one shows that it is written again.
     const fs::path save = here / data / "Saves/UserInventory.sav";
+    GameProcess game(InFolder("exec smithereens --data-dir " + data));
     ASSERT_TRUE(game.Await([&] { return fs::exists(save); })) << game.Errors();
+    game.Signal(SIGSTOP);
     fs::remove(save);
     game.Signal(signal);
+    game.Signal(SIGCONT);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << game.Errors();
   }
@@ -293,18 +296,12 @@ TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
 TEST_F(ProgramTest, TheGameSavesAndEndsWhenItsWindowIsClosed) {
   const VirtualScreen screen({360, 640});
   const fs::path save = here / "data/Saves/UserInventory.sav";
-  std::future<Outcome> game = std::async(std::launch::async, [&] {
-    return Run("timeout 60 smithereens --data-dir data");  // Over by then however the test goes.
-  });
-
-  // The first save files tell that the game is up; removing one shows that it is written again.
-  ASSERT_TRUE(WaitFor(game, [&] { return fs::exists(save); })) << game.get().errors;
+  GameProcess game(InFolder("exec smithereens --data-dir data"));
+  ASSERT_TRUE(game.Await([&] { return fs::exists(save); })) << game.Errors();
   fs::remove(save);
-  ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens"); }));
-
-  const Outcome outcome = game.get();
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << outcome.errors;
+  ASSERT_TRUE(game.Await([] { return AskWindowToClose("Smithereens"); })) << game.Errors();
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_TRUE(fs::exists(save) && fs::file_size(save) > 0) << game.Errors();
 }
 
 // A record that the game may not read stops it before it writes a thing, and costs nothing.
@@ -381,14 +378,11 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
       {"held", "another running game"}, {deep, "Cannot keep the game's files in ddd"}};
   for (const auto& [data, reason] : refusals) {
     SCOPED_TRACE(reason);
-    std::future<Outcome> game = std::async(std::launch::async, [&, &data = data] {
-      return Run("timeout 60 smithereens --data-dir " + data);
-    });
-    ASSERT_TRUE(WaitFor(game, [] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
-        << game.get().errors;
-    const Outcome outcome = game.get();
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, HasSubstr(reason));
+    GameProcess game(InFolder("exec smithereens --data-dir " + data));
+    ASSERT_TRUE(game.Await([] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+        << game.Errors();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr(reason));
   }
 }
 
@@ -403,10 +397,6 @@ class SignalTest : public ProgramTest {
     screen.emplace(IVec2{360, 640});
   }
 
-  void TearDown() override {
-    for (const fs::path& saves : failing) Run(fmt::format("{} '{}'", kAllowWrites, saves.string()));
-  }
-
   // Starts the game on a fresh data folder of that name, and waits until it has saved once.
   std::unique_ptr<GameProcess> Start(const std::string& data) {
     auto game = std::make_unique<GameProcess>(InFolder("exec smithereens --data-dir " + data));
@@ -415,14 +405,12 @@ class SignalTest : public ProgramTest {
     return game;
   }
 
-  // From now on, every save in that data folder fails as on a full disk. Root writes through
-  // permissions, so there the folder of the saves is made immutable.
-  // False where the machine cannot do that, such as a file system that keeps no such mark.
+  // From now on, every save in that data folder fails as on a full disk, until the test ends.
+  // False where the machine cannot do that.
   bool FailSaves(const std::string& data) {
-    const fs::path saves = here / data / "Saves";
-    if (Run(fmt::format("{} '{}'", kForbidWrites, saves.string())).status != 0) return false;
-    failing.push_back(saves);
-    return true;
+    std::optional<Janitor> forbidding = ForbidWrites(here / data / "Saves");
+    if (forbidding) failing.push_back(std::move(*forbidding));
+    return forbidding.has_value();
   }
 
   static bool DialogIsUp() { return IsWindowUp("Smithereens", WindowType::Dialog); }
@@ -434,10 +422,8 @@ class SignalTest : public ProgramTest {
     EXPECT_EQ(game.KillLeftovers(), 0);
   }
 
-  const char* const kForbidWrites = geteuid() == 0 ? "chattr +i" : "chmod a-w";
-  const char* const kAllowWrites = geteuid() == 0 ? "chattr -i" : "chmod u+w";
   std::optional<VirtualScreen> screen;
-  std::vector<fs::path> failing;
+  std::vector<Janitor> failing;
 };
 
 TEST_F(SignalTest, ASignalEndsARefusalAndItsDialog) {
@@ -456,8 +442,7 @@ TEST_F(SignalTest, ASignalEndsTheGameWhileAFailedSaveIsShown) {
     SCOPED_TRACE(strsignal(signal));
     const std::string data = fmt::format("data{}", signal);
     const std::unique_ptr<GameProcess> game = Start(data);
-    if (!FailSaves(data))
-      GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
+    if (!FailSaves(data)) GTEST_SKIP() << "The saves cannot be made to fail here";
     ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
     ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
     End(*game, signal);
@@ -472,8 +457,7 @@ TEST_F(SignalTest, ASaveThatFailsOnTheWayOutIsToldInTheLog) {
     const std::unique_ptr<GameProcess> game = Start(data);
     // Stopped meanwhile, so that no save of its own comes between.
     game->Signal(SIGSTOP);
-    if (!FailSaves(data))
-      GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
+    if (!FailSaves(data)) GTEST_SKIP() << "The saves cannot be made to fail here";
     game->Signal(SIGCONT);
     End(*game, signal);
     EXPECT_THAT(game->Errors(), HasSubstr("Your progress could not be saved"));
@@ -482,8 +466,7 @@ TEST_F(SignalTest, ASaveThatFailsOnTheWayOutIsToldInTheLog) {
 
 TEST_F(SignalTest, WithoutASignalAFailedSaveWaitsForThePlayer) {
   const std::unique_ptr<GameProcess> game = Start("data");
-  if (!FailSaves("data"))
-    GTEST_SKIP() << "The saves cannot be made to fail here: " << kForbidWrites;
+  if (!FailSaves("data")) GTEST_SKIP() << "The saves cannot be made to fail here";
   ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); }));
   ASSERT_TRUE(game->Await(DialogIsUp)) << game->Errors();
   ASSERT_TRUE(AskWindowToClose("Smithereens", WindowType::Dialog));

@@ -4,16 +4,72 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <memory>
+#include <map>
+#include <mutex>
 
 namespace smithereens {
 namespace {
 
-using Connection = std::unique_ptr<Display, int (*)(Display*)>;
+// A connection to the display of $DISPLAY on which a request that fails, such as one about a
+// window that closed meanwhile, is counted rather than ending the process, as Xlib would.
+class Connection {
+ public:
+  Connection() : _display(XOpenDisplay(nullptr)) {
+    if (!_display) return;
+    [[maybe_unused]] static const bool counting = (_fatal = XSetErrorHandler(Count), true);
+    const std::lock_guard lock(_mutex);
+    _errors[_display] = 0;
+  }
 
-Connection Connect() { return {XOpenDisplay(nullptr), XCloseDisplay}; }
+  ~Connection() {
+    if (!_display) return;
+    {
+      const std::lock_guard lock(_mutex);
+      _errors.erase(_display);
+    }
+    XCloseDisplay(_display);
+  }
 
-// A window that declares no type is a normal one.
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  Display* get() const { return _display; }
+
+  // Makes the requests of `make`, and tells whether they all went through.
+  template <class Requests>
+  bool Try(Requests make) {
+    XSync(_display, False);
+    const int before = Errors();
+    make();
+    XSync(_display, False);
+    return Errors() == before;
+  }
+
+ private:
+  int Errors() const {
+    const std::lock_guard lock(_mutex);
+    return _errors.at(_display);
+  }
+
+  // Xlib's handler is the process's, so the errors of other connections go on to the one before.
+  static int Count(Display* display, XErrorEvent* error) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (const auto found = _errors.find(display); found != _errors.end()) {
+        ++found->second;
+        return 0;
+      }
+    }
+    return _fatal(display, error);
+  }
+
+  static inline std::mutex _mutex;
+  static inline std::map<Display*, int> _errors;  // Of each open connection.
+  static inline XErrorHandler _fatal = nullptr;
+  Display* _display;
+};
+
+// A window that declares no type is a normal one, and so is one that has gone.
 WindowType TypeOf(Display* display, Window window) {
   const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   Atom type = 0;
@@ -28,7 +84,8 @@ WindowType TypeOf(Display* display, Window window) {
   return isDialog ? WindowType::Dialog : WindowType::Normal;
 }
 
-// The first window under `parent`, itself included, of that title and type.
+// The first window under `parent`, itself included, of that title and type. A window that closes
+// during the walk has no name and no children, and is passed by.
 Window FindWindow(Display* display, Window parent, std::string_view title, WindowType type) {
   // Of any encoding: a dialog's title is in UTF-8, which XFetchName does not read.
   XTextProperty name{};
@@ -56,7 +113,7 @@ Window FindWindow(Display* display, std::string_view title, WindowType type) {
 }  // namespace
 
 bool AskWindowToClose(std::string_view title, WindowType type) {
-  const Connection display = Connect();
+  Connection display;
   const Window window = FindWindow(display.get(), title, type);
   if (!window) return false;
 
@@ -68,24 +125,24 @@ bool AskWindowToClose(std::string_view title, WindowType type) {
   event.xclient.data.l[0] =
       static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display.get(), window, False, NoEventMask, &event);
-  XSync(display.get(), False);
-  return true;
+  return display.Try([&] { XSendEvent(display.get(), window, False, NoEventMask, &event); });
 }
 
 bool IsWindowUp(std::string_view title, WindowType type) {
-  const Connection display = Connect();
+  Connection display;
   return FindWindow(display.get(), title, type) != 0;
 }
 
 bool FocusAndLeave(std::string_view title) {
-  const Connection display = Connect();
+  Connection display;
   const Window window = FindWindow(display.get(), title, WindowType::Normal);
   if (!window) return false;
-  XSetInputFocus(display.get(), window, RevertToPointerRoot, CurrentTime);
-  XSetInputFocus(display.get(), DefaultRootWindow(display.get()), RevertToPointerRoot, CurrentTime);
-  XSync(display.get(), False);
-  return true;
+  // A window that is not shown yet cannot take the focus.
+  return display.Try([&] {
+    XSetInputFocus(display.get(), window, RevertToPointerRoot, CurrentTime);
+    XSetInputFocus(display.get(), DefaultRootWindow(display.get()), RevertToPointerRoot,
+                   CurrentTime);
+  });
 }
 
 }  // namespace smithereens

@@ -1,40 +1,50 @@
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/base/error.h"
 #include "engine/platform/storage/file_system.h"
 #include "engine/platform/storage/folders.h"
 #include "engine/render/image.h"
+#include "support/session.h"
 
 namespace smithereens {
 
-// An X server with no screen of its own. While it lives, windows open on it.
+// An X server with no screen of its own. While it lives, windows open on it. It ends with the
+// test's process, however that ends.
 class VirtualScreen {
  public:
   explicit VirtualScreen(IVec2 size) : _size(size) {
-    const std::string command = fmt::format(
-        "echo $$; exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24 -fbdir '{}' "
-        "2>/dev/null",
-        size.x, size.y, _folder.Path().string());
-    _server = popen(command.c_str(), "re");
-    int number = 0;
-    if (std::fscanf(_server, "%d %d", &_process, &number) != 2) throw Error("Xvfb did not start");
-    setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
+    _server.emplace(fmt::format("exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24 "
+                                "-fbdir '{}'",
+                                size.x, size.y, _folder.Path().string()),
+                    ends[1]);
+    close(ends[1]);
+    // The server writes the number of its display once it takes connections.
+    std::string number;
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+    close(ends[0]);
+    if (number.empty()) throw Error("Xvfb did not start");
+    setenv("DISPLAY", (":" + number).c_str(), true);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
   }
 
+  // Asked to end, the server removes its lock and its socket.
   ~VirtualScreen() {
-    kill(_process, SIGTERM);
-    pclose(_server);
+    kill(_server->Leader(), SIGTERM);
+    _server->AwaitEnd(60'000);
   }
 
   // The server's process, which a test may stop or kill as a crash or a hang would.
-  pid_t Server() const { return _process; }
+  pid_t Server() const { return _server->Leader(); }
 
   // The server's file ends with the pixels, as blue, green, red and a spare byte.
   Image TakePicture() const {
@@ -48,8 +58,7 @@ class VirtualScreen {
  private:
   IVec2 _size;
   TemporaryFolder _folder;
-  std::FILE* _server;
-  pid_t _process = 0;
+  std::optional<Session> _server;
 };
 
 }  // namespace smithereens

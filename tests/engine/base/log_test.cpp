@@ -1,31 +1,20 @@
 #include "engine/base/log.h"
 
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 
+#include "support/session.h"
+
 namespace smithereens {
 namespace {
 
-// Its exit status, or -1 if it runs on for half a minute, when it is killed.
-int Wait(pid_t process) {
-  const int end = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
-  pollfd ended{end, POLLIN, 0};
-  const bool done = poll(&ended, 1, 30'000) == 1;
-  close(end);
-  if (!done) kill(process, SIGKILL);
-  int status = 0;
-  waitpid(process, &status, 0);
-  return done && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Standard error is a pipe that nobody reads, as a terminal that is paused or a parent that hangs
-// would leave it: it fills, and the log goes on without waiting, and so does the end of the process.
+// would leave it: it fills, and the log goes on without waiting, and so does the end of the
+// process.
 TEST(LogTest, AStreamThatNobodyReadsNeverHoldsUpTheProgram) {
   const pid_t program = fork();
   if (program == 0) {
@@ -35,7 +24,10 @@ TEST(LogTest, AStreamThatNobodyReadsNeverHoldsUpTheProgram) {
     for (int count = 0; count < 20'000; ++count) LogInfo("{}", line);
     std::exit(EXIT_SUCCESS);
   }
-  EXPECT_EQ(Wait(program), 0);
+  const std::optional<int> status = AwaitEnd(program, 30'000);
+  kill(program, SIGKILL);  // If it hangs.
+  waitpid(program, nullptr, 0);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

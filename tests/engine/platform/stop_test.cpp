@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "engine/platform/host/stop_signals.h"
 #include "engine/platform/storage/file_system.h"
 #include "engine/platform/storage/folders.h"
+#include "support/session.h"
 
 namespace smithereens {
 namespace {
@@ -69,19 +68,10 @@ class StuckStopTest : public testing::Test {
     static_cast<void>(read(ready[0], &ignored, 1));  // Its end of the pipe is closed.
     close(ready[0]);
     kill(game, signal);
-    return {Wait(game), std::filesystem::exists(saved) ? files.Read(saved) : ""};
-  }
-
-  // Its exit status, or -1 if it runs on for half a minute, when it is killed.
-  static int Wait(pid_t game) {
-    const int process = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
-    pollfd end{process, POLLIN, 0};
-    const bool ended = poll(&end, 1, 30'000) == 1;
-    close(process);
-    if (!ended) kill(game, SIGKILL);
-    int status = 0;
-    waitpid(game, &status, 0);
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::optional<int> status = AwaitEnd(game, 30'000);
+    kill(game, SIGKILL);  // If it hangs.
+    waitpid(game, nullptr, 0);
+    return {status.value_or(-1), std::filesystem::exists(saved) ? files.Read(saved) : ""};
   }
 
   TemporaryFolder folder;

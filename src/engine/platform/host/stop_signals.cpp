@@ -143,9 +143,15 @@ std::string AwaitStop() {
     };
     if ((phase == Phase::Playing && (givenUp || now >= stopped + kGrace)) ||
         (phase == Phase::Ending && givenUp)) {
-      // Whenever the loop comes back, it may be ending the game after all.
+      // Whenever the loop comes back, it may be ending the game after all, or have ended it.
       lock.unlock();
-      if (stop.state.try_lock_for(kTry)) SaveInPlaceOfTheLoop(stuck);
+      if (stop.state.try_lock_for(kTry)) {
+        lock.lock();
+        const bool ended = stop.phase == Phase::Ended;
+        lock.unlock();
+        if (!ended) SaveInPlaceOfTheLoop(stuck);
+        stop.state.unlock();
+      }
       if (now >= stopped + kLastChance) {
         End(stuck + ", and the game would not let go of its state to save it");
       }

@@ -2,26 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/base/error.h"
 #include "engine/base/owner.h"
-
-namespace {
-
-// While it is set, every allocation of this thread fails, as when memory has run out.
-thread_local bool outOfMemory = false;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* memory = outOfMemory ? nullptr : std::malloc(size ? size : 1);
-  if (!memory) throw std::bad_alloc();
-  return memory;
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/out_of_memory.h"
 
 namespace smithereens {
 namespace {
@@ -88,9 +71,10 @@ TEST(Event, ASubscriptionIsDroppedWithoutMemory) {
   std::vector<std::string> heard;
   const Subscription kept = event.Subscribe([&] { heard.emplace_back("kept"); });
   auto dropped = std::make_optional(event.Subscribe([&] { heard.emplace_back("dropped"); }));
-  outOfMemory = true;
-  dropped.reset();
-  outOfMemory = false;
+  {
+    const OutOfMemory out;
+    dropped.reset();
+  }
   event();
   const Subscription later = event.Subscribe([&] { heard.emplace_back("later"); });
   event();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/platform/host/process.h"
@@ -94,6 +95,37 @@ TEST_F(StuckStopTest, TheStopsThreadSavesAWholeStateWhetherTheLoopIsBusyOrWaitsF
       EXPECT_GT(first, 0);
       EXPECT_LE(first, changes);
     }
+  }
+}
+
+// What the game starts, such as the browser for its privacy policy, handles signals as the game
+// did when it started: not blocked, and ignored only where they were then.
+TEST(LaunchTest, AProgramThatTheGameStartsHasTheSignalsThatTheGameStartedWith) {
+  const TemporaryFolder folder;
+  const std::filesystem::path told = folder.Path() / "signals";
+  const pid_t game = fork();
+  if (game == 0) {
+    std::signal(SIGHUP, SIG_IGN);  // As nohup starts it.
+    SetUpProcess();
+    CatchStopSignals();
+    const std::string tell = fmt::format(
+        "grep -E '^Sig(Blk|Ign)' /proc/$$/status >'{0}.new' && mv '{0}.new' '{0}'", told.string());
+    if (!Launch({"sh", "-c", tell})) _exit(2);
+    for (int tick = 0; tick < 600 && !std::filesystem::exists(told); ++tick) Work(50'000us);
+    _exit(0);
+  }
+  const std::optional<int> status = AwaitEnd(game, 60'000);
+  kill(game, SIGKILL);  // If it hangs.
+  waitpid(game, nullptr, 0);
+  ASSERT_EQ(status, 0);
+  std::istringstream lines(DiskFileSystem().Read(told));
+  std::map<std::string, std::uint64_t> masks;
+  for (std::string name, mask; lines >> name >> mask;) masks[name] = std::stoull(mask, nullptr, 16);
+  const auto has = [](std::uint64_t mask, int signal) { return mask >> (signal - 1) & 1; };
+  EXPECT_TRUE(has(masks["SigIgn:"], SIGHUP));
+  for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_FALSE(has(masks["SigIgn:"], signal) || has(masks["SigBlk:"], signal));
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,15 @@ void Work(std::chrono::microseconds time) {
   }
 }
 
+// In a forked process: the signals as a program has them when it is started from a terminal,
+// whatever the test's own were.
+void HandleSignalsByDefault() {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_DFL);
+}
+
 // A stop that the loop does not answer is saved by the stop's own thread, and then ends the
 // process; so each game here is a process of its own. Its state is two numbers, which a change
 // sets one after the other, so that a save made in the middle of one would show them apart.
@@ -45,6 +55,7 @@ class StuckStopTest : public testing::Test {
     std::filesystem::remove(saved);
     const pid_t game = fork();
     if (game == 0) {
+      HandleSignalsByDefault();
       SetUpProcess();
       CatchStopSignals();
       const HeldState state;
@@ -105,13 +116,15 @@ TEST(LaunchTest, AProgramThatTheGameStartsHasTheSignalsThatTheGameStartedWith) {
   const std::filesystem::path told = folder.Path() / "signals";
   const pid_t game = fork();
   if (game == 0) {
+    HandleSignalsByDefault();
     std::signal(SIGHUP, SIG_IGN);  // As nohup starts it.
     SetUpProcess();
     CatchStopSignals();
-    const std::string tell = fmt::format(
-        "grep -E '^Sig(Blk|Ign)' /proc/$$/status >'{0}.new' && mv '{0}.new' '{0}'", told.string());
-    if (!Launch({"sh", "-c", tell})) _exit(2);
-    for (int tick = 0; tick < 600 && !std::filesystem::exists(told); ++tick) Work(50'000us);
+    // The program tells of itself on the standard output that it is given, which is the file.
+    const int output = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(2);
+    if (!Launch({"grep", "-E", "^Sig(Blk|Ign)", "/proc/self/status"})) _exit(2);
+    for (int tick = 0; tick < 600 && std::filesystem::file_size(told) == 0; ++tick) Work(50'000us);
     _exit(0);
   }
   const std::optional<int> status = AwaitEnd(game, 60'000);
@@ -125,7 +138,8 @@ TEST(LaunchTest, AProgramThatTheGameStartsHasTheSignalsThatTheGameStartedWith) {
   EXPECT_TRUE(has(masks["SigIgn:"], SIGHUP));
   for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) {
     SCOPED_TRACE(strsignal(signal));
-    EXPECT_FALSE(has(masks["SigIgn:"], signal) || has(masks["SigBlk:"], signal));
+    EXPECT_FALSE(has(masks["SigIgn:"], signal) || has(masks["SigBlk:"], signal))
+        << DiskFileSystem().Read(told);
   }
 }
 

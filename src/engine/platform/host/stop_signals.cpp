@@ -258,6 +258,9 @@ void GiveUp(const std::string& cause) {
 bool UnlessStopped(const std::function<bool()>& show) {
   if (!shared) return show();
   if (shared->stopped) return false;
+  // What was logged goes out before the dialog waits for the player. The log's thread is then idle
+  // as the dialog's process is forked, with no lock held that the copy of the process would need.
+  FlushStandardError(kTry * 5);
   showing = getpid();
   bool answered = false;
   {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "engine/base/log.h"
 #include "engine/geometry/solids.h"
 #include "engine/particles/particle_system.h"
@@ -109,6 +111,7 @@ TEST_F(PictureTest, WithNoDisplayShowsTheSceneAndTheOverlayOnTop) {
 TEST_F(PictureTest, AWideWindowShowsTheSceneBetweenBarsTakesAClickAndEndsOnASignal) {
   const IVec2 wide{kSize.x + 200, kSize.y};
   const VirtualScreen screen(wide);
+  std::signal(SIGTERM, SIG_DFL);  // Whatever the test was started with, as a stop to catch.
   CatchStopSignals();
   WindowHost window(SelfContainedFolders(folder.Path()), wide);
   World& world = window.GetHost().GetWorld();

@@ -10,8 +10,16 @@ thread_local bool outOfMemory = false;
 
 }  // namespace
 
-OutOfMemory::OutOfMemory() { outOfMemory = true; }
-OutOfMemory::~OutOfMemory() { outOfMemory = false; }
+void WithoutMemory(const std::function<void()>& step) {
+  outOfMemory = true;
+  try {
+    step();
+  } catch (...) {
+    outOfMemory = false;
+    throw;
+  }
+  outOfMemory = false;
+}
 
 }  // namespace smithereens
 

@@ -71,10 +71,7 @@ TEST(Event, ASubscriptionIsDroppedWithoutMemory) {
   std::vector<std::string> heard;
   const Subscription kept = event.Subscribe([&] { heard.emplace_back("kept"); });
   auto dropped = std::make_optional(event.Subscribe([&] { heard.emplace_back("dropped"); }));
-  {
-    const OutOfMemory out;
-    dropped.reset();
-  }
+  WithoutMemory([&] { dropped.reset(); });
   event();
   const Subscription later = event.Subscribe([&] { heard.emplace_back("later"); });
   event();

@@ -26,6 +26,22 @@ class StorageTest : public testing::Test {
   Folders folders{.data = temporary.Path()};
   std::filesystem::path file = folders.data / "file";
   FaultyFileSystem files;
+
+  // One change of each kind in the folder: `incoming` is a file moved into it and `removed` one
+  // taken away, in it or not.
+  static std::vector<std::function<void()>> EveryChange(DiskFileSystem& disk,
+                                                        const std::filesystem::path& folder,
+                                                        const std::filesystem::path& incoming,
+                                                        const std::filesystem::path& removed) {
+    return {[&disk, folder] { disk.Write(folder / "file", "x"); },
+            [&disk, folder] { disk.Append(folder / "file", "x"); },
+            [&disk, folder] { disk.Create(folder / "file", "x"); },
+            [&disk, folder] { disk.CreateFolder(folder / "folder/in"); },
+            [&disk, folder] { disk.Replace(folder / "file", "x"); },
+            [&disk, folder, incoming] { disk.Rename(incoming, folder / "file"); },
+            [&disk, removed] { disk.Remove(removed); },
+            [&disk, folder] { disk.SyncFolder(folder); }};
+  }
 };
 
 // As on a full disk, at a death or at a power cut. Nothing else is left but the draft that the next
@@ -189,16 +205,8 @@ TEST_F(StorageTest, FilesHeldToADataFolderChangeNothingOnceItIsMovedOrReplaced) 
   disk.CreateFolder(data / "Saves/.draft");
   fs::rename(data, folders.data / "moved");
   fs::create_directory(data);
-  const std::function<void()> changes[] = {
-      [&] { disk.Write(data / "file", "x"); },
-      [&] { disk.Append(data / "file", "x"); },
-      [&] { disk.Create(data / "file", "x"); },
-      [&] { disk.CreateFolder(data / "folder"); },
-      [&] { disk.Replace(data / "file", "x"); },
-      [&] { disk.Rename(folders.data / "moved/before", data / "file"); },
-      [&] { disk.Remove(folders.data / "moved/before"); },
-      [&] { disk.SyncFolder(data); }};
-  for (const auto& change : changes) {
+  const fs::path before = folders.data / "moved/before";
+  for (const auto& change : EveryChange(disk, data, before, before)) {
     EXPECT_THAT(change, ThrowsMessage<Error>(
                             AllOf(HasSubstr(data.string()), HasSubstr("moved or replaced"))));
   }
@@ -237,17 +245,9 @@ TEST_F(StorageTest, FilesHeldToTheFolderThatALinkLedToChangeNothingThereOnceItIs
     disk.Replace(target / "before", "x");
     make();
     fs::create_directories(target);
-    const std::function<void()> changes[] = {
-        [&] { disk.Write(target / "file", "x"); },
-        [&] { disk.Append(target / "file", "x"); },
-        [&] { disk.Create(target / "file", "x"); },
-        [&] { disk.CreateFolder(target / "folder/in"); },
-        [&] { disk.Replace(target / "file", "x"); },
-        [&] { disk.Rename(folders.data / "outside", target / "file"); },
-        [&] { disk.Remove(target / "before"); },
-        [&] { disk.SyncFolder(target / "."); }};
     disk.Write(folders.data / "outside", "x");
-    for (const auto& attempt : changes) {
+    for (const auto& attempt :
+         EveryChange(disk, target / ".", folders.data / "outside", target / "before")) {
       EXPECT_THAT(attempt, ThrowsMessage<FolderReplaced>(AllOf(
                                HasSubstr(target.string()), HasSubstr(link.string() + " led to"))));
     }

@@ -52,6 +52,7 @@ enum class Phase { NoGame, Playing, Ending, Ended };
 struct Stopping {
   std::timed_mutex state;
   std::atomic<std::thread::id> holder;  // Of the state, while a thread holds it.
+  std::atomic<bool> wanted = false;     // By a stop's thread, which is to have it next.
   Event<> onStuck;
 
   std::mutex mutex;  // For what follows.
@@ -144,6 +145,7 @@ std::string AwaitStop() {
     if ((phase == Phase::Playing && (givenUp || now >= stopped + kGrace)) ||
         (phase == Phase::Ending && givenUp)) {
       // Whenever the loop comes back, it may be ending the game after all, or have ended it.
+      stop.wanted = true;
       lock.unlock();
       if (stop.state.try_lock_for(kTry)) {
         lock.lock();
@@ -218,6 +220,7 @@ void HeldState::Ending() {
   {
     const std::scoped_lock lock(stop.mutex);
     stop.phase = Phase::Ending;
+    stop.wanted = false;  // The loop keeps the state to make the last save itself.
   }
   stop.changed.notify_all();
 }
@@ -233,6 +236,11 @@ AwayFromState::AwayFromState() {
 AwayFromState::~AwayFromState() {
   if (!_letGo) return;
   Stopping& stop = Stop();
+  // A stop's thread that waits for the state has it first, however often this one comes back,
+  // and saves and ends the process.
+  if (stop.wanted) {
+    for (;;) pause();
+  }
   stop.state.lock();
   stop.holder = std::this_thread::get_id();
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/flow/ads_bootstraper.h"
 #include "core/profile/user_profile.h"
 #include "engine/base/error.h"
@@ -202,8 +204,11 @@ TEST_F(AdsTest, TheModuleHasItsOwnGatesOfTimeAndLevel) {
 }
 
 // As in any other year, past the moments that 32 bits hold.
-TEST_F(AdsTest, TheModulesGateOfTimeHoldsInTheYear2040) {
-  game.GetPlatform().clock.start = std::chrono::sys_days(std::chrono::year(2040) / 1 / 1);
+// The gate of time is set before the moment that 32 bits of seconds hold no longer, and read on
+// either side of it.
+TEST_F(AdsTest, TheModulesGateOfTimeHoldsAcrossTheYear2038) {
+  game.GetPlatform().clock.start =
+      UtcTime(std::chrono::seconds(std::numeric_limits<std::int32_t>::max() - 300));
   Start();
   auto& ads = game.Get<IAdsService>();
   Skip(121);

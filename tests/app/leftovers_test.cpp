@@ -55,7 +55,8 @@ bool EndsBy(pid_t process, std::chrono::steady_clock::time_point deadline) {
 
 // A test's process that dies as a crash, a call of exit in a library or a kill ends it, with a
 // virtual screen, a game on it and a folder forbidden to write up. As ctest does, this reads its
-// output, standard and error, until nothing holds it any more.
+// output, standard and error, until nothing holds it any more. Its temporary folders are made in
+// the test's, which goes with the test.
 TEST(LeftoversTest, NothingThatATestStartsOutlivesItsProcessOrHoldsItsOutput) {
   const fs::path programs = Assets().Folder().parent_path();
   const std::pair<const char*, int> deaths[] = {
@@ -63,9 +64,9 @@ TEST(LeftoversTest, NothingThatATestStartsOutlivesItsProcessOrHoldsItsOutput) {
   for (const auto& [death, status] : deaths) {
     SCOPED_TRACE(death);
     const TemporaryFolder folder;
-    const std::string command =
-        fmt::format("ulimit -c 0; cd '{1}' && PATH='{0}':$PATH exec dying_test '{1}' {2}",
-                    programs.string(), folder.Path().string(), death);
+    const std::string command = fmt::format(
+        "ulimit -c 0; cd '{1}' && PATH='{0}':$PATH TMPDIR='{1}' exec dying_test '{1}' {2}",
+        programs.string(), folder.Path().string(), death);
     int output[2];
     ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
     const pid_t test = fork();

@@ -32,9 +32,11 @@ class ProcessTest : public testing::Test {
   static constexpr int kPatience = 60'000;  // For a game that has been asked to end.
 
   // In the test's folder, with the programs on the path and the virtual screen as the display.
+  // Their temporary folders are made in it too, so that one left by a kill goes with the test.
   std::string InFolder(std::string_view command) const {
-    return fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && {2}",
-                       here.string(), programs.string(), command);
+    return fmt::format(
+        "cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' TMPDIR='{0}' && {2}",
+        here.string(), programs.string(), command);
   }
 
   // Starts the game on the data folder "data" in a shell that runs `before` first, through

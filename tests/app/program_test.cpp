@@ -34,9 +34,11 @@ class ProgramTest : public testing::Test {
   };
 
   // In the test's folder, with the programs on the path and no display unless the test made one.
+  // Their temporary folders are made in it too, so that one left by a kill goes with the test.
   std::string InFolder(std::string_view command) const {
-    return fmt::format("cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' && {2}",
-                       here.string(), programs.string(), command);
+    return fmt::format(
+        "cd '{0}' && export PATH='{1}':$PATH XDG_DATA_HOME='{0}' TMPDIR='{0}' && {2}",
+        here.string(), programs.string(), command);
   }
 
   // Waits for the end, however long it takes; the test's process may not, and nor does the run.
@@ -312,7 +314,9 @@ TEST_F(KillTest, ARecordThatTheMachineRefusesStopsTheGameWithOneLine) {
   if (geteuid() == 0) {
     if (Run("command -v setpriv").status != 0)
       GTEST_SKIP() << "Root needs setpriv to play as nobody";
-    asPlayer = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // Nobody may not write in the test's folder, so its temporary folders are made in the
+    // machine's.
+    asPlayer = "TMPDIR=/tmp setpriv --reuid=65534 --regid=65534 --clear-groups ";
     fs::permissions(here, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     ASSERT_EQ(chown((here / "data").c_str(), 65534, 65534), 0);
     fs::remove(here / "data/lock");

@@ -185,6 +185,41 @@ TEST_F(WindowInputTest, AReleaseMissedWithoutFocusDoesNotKeepTheFinger) {
   EXPECT_THAT(AfterFrame(), ElementsAre("game blur", "game focus", "game press 250,800"));
 }
 
+// The key that the game sees is the Latin letter or digit that the layout gives, and otherwise
+// the one at the key's place; a key lets go of what it pressed.
+TEST_F(WindowInputTest, KeysAreLatinLettersOrDigitsOnEveryLayout) {
+  const auto key = [&](Uint32 type, SDL_Keycode symbol, SDL_Scancode place) {
+    input.Handle({.key = {.type = type, .keysym = {.scancode = place, .sym = symbol}}});
+  };
+  const struct {
+    SDL_Keycode symbol;
+    SDL_Scancode place;
+    char held;  // None: '\0'.
+  } cases[] = {
+      {SDLK_g, SDL_SCANCODE_G, 'G'},          // A US layout.
+      {0x43F, SDL_SCANCODE_G, 'G'},           // Cyrillic.
+      {0x3B3, SDL_SCANCODE_G, 'G'},           // Greek.
+      {SDLK_i, SDL_SCANCODE_G, 'I'},          // Dvorak, which is Latin too.
+      {SDLK_r, SDL_SCANCODE_O, 'R'},          // Likewise.
+      {SDLK_AMPERSAND, SDL_SCANCODE_1, '1'},  // French, where digits need the shift.
+      {0x5E2, SDL_SCANCODE_0, '0'},           // Hebrew, at a digit's place.
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, '\0'},
+      {0x438, SDL_SCANCODE_SEMICOLON, '\0'},  // A letter where a US keyboard has none.
+  };
+  for (const auto& [symbol, place, held] : cases) {
+    SCOPED_TRACE(fmt::format("{:#x} at {}", symbol, static_cast<int>(place)));
+    key(SDL_KEYDOWN, symbol, place);
+    AfterFrame();
+    const Input& keys = game.System<Input>();
+    for (const char letter : std::string_view("GIR10")) {
+      EXPECT_EQ(keys.IsKeyHeld(letter), letter == held) << letter;
+    }
+    key(SDL_KEYUP, SDLK_g, place);  // The layout changed while the key was down.
+    AfterFrame();
+    EXPECT_FALSE(keys.IsKeyHeld(held));
+  }
+}
+
 TEST(FrameLimiterTest, HoldsTheRateDespiteLateWakeUpsAndDoesNotRaceAfterAStall) {
   VirtualClock clock;
   FrameLimiter limiter(clock, [&](double seconds) { clock.Advance(seconds + 0.002); });

@@ -11,6 +11,19 @@ using Kind = PointerEvent::Kind;
 constexpr std::uint32_t kClickAllowance = 80;  // Milliseconds.
 constexpr float kClickSlip = 5;  // How far a clicking mouse may move, in its own units.
 
+// The letter or digit of a key: the one that the layout gives it where that is a Latin one, and
+// otherwise the one at its place on a US keyboard, so that the game's keys work in every script.
+char KeyOf(const SDL_Keysym& key) {
+  if (key.sym < 128 && SDL_isalnum(key.sym)) return static_cast<char>(SDL_toupper(key.sym));
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<char>('A' + (key.scancode - SDL_SCANCODE_A));
+  }
+  if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9) {
+    return static_cast<char>('1' + (key.scancode - SDL_SCANCODE_1));
+  }
+  return key.scancode == SDL_SCANCODE_0 ? '0' : '\0';
+}
+
 }  // namespace
 
 void WindowInput::SetLayout(IVec2 windowSize, Viewport viewport) {
@@ -38,10 +51,7 @@ void WindowInput::Handle(const SDL_Event& event) {
       return HandleMouse(event);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const SDL_Keycode key = event.key.keysym.sym; key < 128 && SDL_isalnum(key)) {
-        _host.PostKey(static_cast<char>(SDL_toupper(key)), event.type == SDL_KEYDOWN);
-      }
-      return;
+      return HandleKey(event.key.keysym, event.type == SDL_KEYDOWN);
     case SDL_DROPFILE:
       _host.DropFile(event.drop.file);
       return SDL_free(event.drop.file);
@@ -78,6 +88,16 @@ void WindowInput::HandleMouse(const SDL_Event& event) {
   }
 }
 
+// A key lets go of what it pressed, whatever the layout has become meanwhile.
+void WindowInput::HandleKey(const SDL_Keysym& key, bool down) {
+  static_assert(std::tuple_size_v<decltype(_pressedKeys)> == SDL_NUM_SCANCODES);
+  if (key.scancode < 0 || key.scancode >= SDL_NUM_SCANCODES) return;
+  char& pressed = _pressedKeys[key.scancode];
+  if (down && !pressed) pressed = KeyOf(key);
+  if (pressed) _host.PostKey(pressed, down);
+  if (!down) pressed = '\0';
+}
+
 void WindowInput::PressMouse() {
   HandleFinger(Kind::Press, kMouse, _click->place);
   _click.reset();
@@ -99,6 +119,7 @@ void WindowInput::SetFocus(bool hasFocus) {
   if (!hasFocus) {
     _click.reset();
     _holder.reset();
+    _pressedKeys.fill('\0');
   }
   _host.SetFocus(hasFocus);
 }

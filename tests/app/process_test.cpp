@@ -218,5 +218,56 @@ TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   EXPECT_EQ(refused.KillLeftovers(), 0);
 }
 
+// Where no window manager runs, or once it has died, the focus follows the pointer and nobody
+// gives it to the window, which is told nothing; yet the player's clicks and keys reach it. Each
+// loss of the focus saves, which only a game that had it does.
+TEST_F(ProcessTest, AClickOrAKeyGivesTheWindowTheFocusWhereNobodyGivesIt) {
+  const std::unique_ptr<GameProcess> game = Start();
+  ASSERT_TRUE(game->Await([] { return HasTheFocus("Smithereens"); })) << game->Errors();
+  for (const std::string_view press : {"click 1", "key 42", ""}) {
+    SCOPED_TRACE(press);
+    fs::remove(Save());
+    ASSERT_TRUE(FocusTheDesktop());
+    ASSERT_TRUE(game->Await([&] { return SavedAgain(); })) << game->Errors();
+    if (press.empty()) break;
+    ASSERT_EQ(std::system(fmt::format("xdotool mousemove 180 320 {}", press).c_str()), 0);
+    EXPECT_TRUE(game->Await([] { return HasTheFocus("Smithereens"); })) << game->Errors();
+  }
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+}
+
+// A window that does not fit the screen is made smaller, in the same shape, so that all of it can
+// be reached. It opens on the screen that DISPLAY names, fitted to that one.
+TEST_F(ProcessTest, TheWindowFitsTheScreenThatTheDisplayNames) {
+  const VirtualScreen twoScreens({360, 640}, IVec2(720, 1280));
+  const struct {
+    int screen;
+    std::string_view size;
+    WindowPlace place;
+  } cases[] = {
+      {0, "", {18, 32, 324, 576}},           // 9:16, and most of the height.
+      {1, "", {36, 64, 648, 1152}},          // Likewise, of the other screen.
+      {0, "8192x8192", {0, 140, 360, 360}},  // Square.
+      {1, "3000x1000", {0, 520, 720, 240}},
+      {1, "400x300", {160, 490, 400, 300}},  // As it was asked for.
+  };
+  for (const auto& [number, size, place] : cases) {
+    SCOPED_TRACE(fmt::format("screen {}, {}", number, size));
+    setenv("DISPLAY", twoScreens.Name(number).c_str(), true);
+    GameProcess game(InFolder(fmt::format("exec smithereens --data-dir data {}",
+                                          size.empty() ? "" : "--size " + std::string(size))));
+    std::optional<WindowPlace> shown;
+    ASSERT_TRUE(game.Await([&] { return (shown = PlaceOf("Smithereens")).has_value(); }))
+        << game.Errors();
+    EXPECT_EQ(std::array({shown->x, shown->y, shown->width, shown->height}),
+              std::array({place.x, place.y, place.width, place.height}));
+    EXPECT_EQ(game.Errors().find("does not fit") != std::string::npos,
+              size.starts_with("8192") || size.starts_with("3000"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  }
+}
+
 }  // namespace
 }  // namespace smithereens

@@ -133,6 +133,40 @@ bool IsWindowUp(std::string_view title, WindowType type) {
   return FindWindow(display.get(), title, type) != 0;
 }
 
+bool HasTheFocus(std::string_view title) {
+  Connection display;
+  const Window window = FindWindow(display.get(), title, WindowType::Normal);
+  Window focus = 0;
+  int revert = 0;
+  return window && XGetInputFocus(display.get(), &focus, &revert) && focus == window;
+}
+
+bool FocusTheDesktop() {
+  Connection display;
+  return display.get() && display.Try([&] {
+    XSetInputFocus(display.get(), DefaultRootWindow(display.get()), RevertToPointerRoot,
+                   CurrentTime);
+  });
+}
+
+std::optional<WindowPlace> PlaceOf(std::string_view title) {
+  Connection display;
+  const Window window = FindWindow(display.get(), title, WindowType::Normal);
+  XWindowAttributes attributes{};
+  Window child = 0;
+  WindowPlace place{};
+  if (!window || !display.Try([&] {
+        XGetWindowAttributes(display.get(), window, &attributes);
+        XTranslateCoordinates(display.get(), window, attributes.root, 0, 0, &place.x, &place.y,
+                              &child);
+      })) {
+    return std::nullopt;
+  }
+  place.width = attributes.width;
+  place.height = attributes.height;
+  return place;
+}
+
 bool FocusAndLeave(std::string_view title) {
   Connection display;
   const Window window = FindWindow(display.get(), title, WindowType::Normal);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/platform/host/display_errors.h"
 #include "engine/platform/host/stop_signals.h"
 #include "engine/render/image.h"
@@ -23,13 +25,27 @@ constexpr IVec2 kUsualSize{540, 960};
 constexpr IVec2 kSmallestWindow{180, 320};
 constexpr float kShareOfScreenHeight = 0.9f;
 
+// Which screen of its X server $DISPLAY names: 1 of ":0.1", and 0 where it names none.
+int ScreenOfDisplay() {
+  const std::string_view name = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "";
+  const std::string_view server = name.substr(name.find_last_of(':') + 1);
+  const std::size_t dot = server.find('.');
+  int screen = 0;
+  if (dot != server.npos) std::from_chars(server.data() + dot + 1, server.end(), screen);
+  return screen;
+}
+
 // Left to itself, SDL would fall back on a driver whose windows nobody can see. The user's own
 // SDL_VIDEODRIVER still wins for a window.
+//
+// SDL opens a window on the first screen of an X server whichever screen $DISPLAY names, unless
+// it lists the screens without XRandR: then it lists only that one.
 void ChooseDriver(Display::Kind kind) {
   if (kind == Display::Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (ScreenOfDisplay() != 0) SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
   }
 }
 
@@ -44,11 +60,23 @@ void StartVideo(Display::Kind kind) {
   if (!started) throw Error("There is no display to open a window on: {}", SDL_GetError());
 }
 
-IVec2 SizeThatFitsScreen() {
-  SDL_Rect screen;
-  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kUsualSize;
-  const int unit = std::min(static_cast<int>(screen.h * kShareOfScreenHeight) / 16, screen.w / 9);
-  return glm::max(IVec2(9, 16) * unit, kSmallestWindow);
+// The size of a window: 9:16 and most of the screen's height without a size asked for, and the
+// size asked for, in the same shape, where that fits within the part of the screen that the
+// desktop leaves to windows. A window larger than that would open out of the player's reach.
+IVec2 WindowSizeFor(std::optional<IVec2> asked) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked.value_or(kUsualSize);
+  if (!asked) {
+    const int unit = std::min(static_cast<int>(usable.h * kShareOfScreenHeight) / 16, usable.w / 9);
+    return glm::max(IVec2(9, 16) * unit, kSmallestWindow);
+  }
+  const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(asked->x),
+                                static_cast<float>(usable.h) / static_cast<float>(asked->y)});
+  if (scale == 1) return *asked;
+  const IVec2 fitted = glm::max(IVec2(glm::floor(Vec2(*asked) * scale)), 1);
+  LogInfo("A window of {} x {} does not fit the screen's {} x {}: it opens at {} x {}", asked->x,
+          asked->y, usable.w, usable.h, fitted.x, fitted.y);
+  return fitted;
 }
 
 }  // namespace
@@ -56,7 +84,7 @@ IVec2 SizeThatFitsScreen() {
 Display::Display(Kind kind, std::optional<IVec2> size) {
   StartVideo(kind);
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") HandleDisplayErrors();
-  Open(kind, size.value_or(kind == Kind::Window ? SizeThatFitsScreen() : kUsualSize));
+  Open(kind, kind == Kind::Window ? WindowSizeFor(size) : size.value_or(kUsualSize));
   if (_context) return;
   const std::string reason = SDL_GetError();
   Close();
@@ -80,6 +108,11 @@ IVec2 Display::WindowSize() const {
 void Display::Present(int vSyncCount) {
   if (vSyncCount != _vSyncCount) SDL_GL_SetSwapInterval(_vSyncCount = vSyncCount);
   SDL_GL_SwapWindow(_window);
+}
+
+void Display::TakeFocus() {
+  SDL_RaiseWindow(_window);
+  SDL_SetWindowInputFocus(_window);
 }
 
 void Display::SetIcon(const Image& icon) {

@@ -18,8 +18,9 @@ class Display {
  public:
   enum class Kind { Window, Offscreen };
 
-  // Without a size it is 9:16, and a window is fitted to the screen. Throws when there is no
-  // screen for a window, or no such context.
+  // Without a size it is 9:16, and a window is fitted to the screen. A window opens on the screen
+  // that the system names, and never larger than the room there. Throws when there is no screen for
+  // a window, or no such context.
   explicit Display(Kind kind, std::optional<IVec2> size = std::nullopt);
   ~Display();
   Display(const Display&) = delete;
@@ -34,6 +35,9 @@ class Display {
   void Present(int vSyncCount);
 
   void SetIcon(const Image& icon);
+
+  // Raises the window and gives it the focus, as a window manager would on a click.
+  void TakeFocus();
 
  private:
   void Open(Kind kind, IVec2 size);

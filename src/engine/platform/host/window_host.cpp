@@ -13,6 +13,12 @@ namespace {
 constexpr Color kBars = Rgb(0x150B2B);
 constexpr double kNap = 0.1;  // Seconds between looks at the events while there is no focus.
 
+// A click or a key that reaches a window: the player wants it. Moving over it asks for nothing.
+bool IsPress(const SDL_Event& event) {
+  return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN ||
+         event.type == SDL_KEYDOWN;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(Folders folders, std::optional<IVec2> windowSize)
@@ -63,6 +69,7 @@ void WindowHost::PumpEvents() {
     if (event.type == SDL_QUIT) _closed = true;
     if (event.type == SDL_WINDOWEVENT) FitToWindow();
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_DROPFILE) _needsDrawing = true;
+    if (IsPress(event) && !_host.HasFocus()) TakeFocus();
     _input.Handle(event);
   }
   _input.Update(SDL_GetTicks());
@@ -71,6 +78,16 @@ void WindowHost::PumpEvents() {
 bool WindowHost::Poll(SDL_Event& event) {
   const AwayFromState away;
   return SDL_PollEvent(&event);
+}
+
+// Where no window manager runs, or it has died, nobody gives the window the focus, and the focus
+// follows the pointer while the window is told nothing; yet its clicks and keys come.
+void WindowHost::TakeFocus() {
+  {
+    const AwayFromState away;
+    _display.TakeFocus();
+  }
+  _input.SetFocus(true);
 }
 
 void WindowHost::FitToWindow() {

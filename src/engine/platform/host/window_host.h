@@ -31,6 +31,7 @@ class WindowHost {
   void Nap();
   void PumpEvents();
   bool Poll(SDL_Event& event);
+  void TakeFocus();
   void FitToWindow();
   void Draw();
 

@@ -260,8 +260,9 @@ TEST_F(ProcessTest, TheWindowFitsTheScreenThatTheDisplayNames) {
     std::optional<WindowPlace> shown;
     ASSERT_TRUE(game.Await([&] { return (shown = PlaceOf("Smithereens")).has_value(); }))
         << game.Errors();
-    EXPECT_EQ(std::array({shown->x, shown->y, shown->width, shown->height}),
-              std::array({place.x, place.y, place.width, place.height}));
+    using Place = std::array<int, 4>;
+    EXPECT_EQ(Place({shown->x, shown->y, shown->width, shown->height}),
+              Place({place.x, place.y, place.width, place.height}));
     EXPECT_EQ(game.Errors().find("does not fit") != std::string::npos,
               size.starts_with("8192") || size.starts_with("3000"));
     game.Signal(SIGTERM);

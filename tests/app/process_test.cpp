@@ -240,17 +240,17 @@ TEST_F(ProcessTest, AClickOrAKeyGivesTheWindowTheFocusWhereNobodyGivesIt) {
 // A window that does not fit the screen is made smaller, in the same shape, so that all of it can
 // be reached. It opens on the screen that DISPLAY names, fitted to that one.
 TEST_F(ProcessTest, TheWindowFitsTheScreenThatTheDisplayNames) {
-  const VirtualScreen twoScreens({360, 640}, IVec2(720, 1280));
+  const VirtualScreen twoScreens({360, 640}, IVec2(160, 200));
   const struct {
     int screen;
     std::string_view size;
     WindowPlace place;
   } cases[] = {
       {0, "", {18, 32, 324, 576}},           // 9:16, and most of the height.
-      {1, "", {36, 64, 648, 1152}},          // Likewise, of the other screen.
+      {1, "", {24, 0, 112, 200}},            // Smaller than the window that the game likes.
       {0, "8192x8192", {0, 140, 360, 360}},  // Square.
-      {1, "3000x1000", {0, 520, 720, 240}},
-      {1, "400x300", {160, 490, 400, 300}},  // As it was asked for.
+      {1, "3000x1000", {0, 73, 160, 53}},
+      {0, "300x400", {30, 120, 300, 400}},  // As it was asked for.
   };
   for (const auto& [number, size, place] : cases) {
     SCOPED_TRACE(fmt::format("screen {}, {}", number, size));

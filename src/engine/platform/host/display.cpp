@@ -60,22 +60,22 @@ void StartVideo(Display::Kind kind) {
   if (!started) throw Error("There is no display to open a window on: {}", SDL_GetError());
 }
 
-// The size of a window: 9:16 and most of the screen's height without a size asked for, and the
-// size asked for, in the same shape, where that fits within the part of the screen that the
-// desktop leaves to windows. A window larger than that would open out of the player's reach.
+// The size of a window: the one asked for, or else 9:16 and most of the screen's height. Either is
+// made smaller, in the same shape, where it does not fit within the part of the screen that the
+// desktop leaves to windows, since the player could not reach all of it.
 IVec2 WindowSizeFor(std::optional<IVec2> asked) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked.value_or(kUsualSize);
-  if (!asked) {
-    const int unit = std::min(static_cast<int>(usable.h * kShareOfScreenHeight) / 16, usable.w / 9);
-    return glm::max(IVec2(9, 16) * unit, kSmallestWindow);
+  const int unit = std::min(static_cast<int>(usable.h * kShareOfScreenHeight) / 16, usable.w / 9);
+  const IVec2 wanted = asked.value_or(glm::max(IVec2(9, 16) * unit, kSmallestWindow));
+  const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(wanted.x),
+                                static_cast<float>(usable.h) / static_cast<float>(wanted.y)});
+  if (scale == 1) return wanted;
+  const IVec2 fitted = glm::max(IVec2(glm::floor(Vec2(wanted) * scale)), 1);
+  if (asked) {
+    LogInfo("A window of {} x {} does not fit the screen's {} x {}: it opens at {} x {}", asked->x,
+            asked->y, usable.w, usable.h, fitted.x, fitted.y);
   }
-  const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(asked->x),
-                                static_cast<float>(usable.h) / static_cast<float>(asked->y)});
-  if (scale == 1) return *asked;
-  const IVec2 fitted = glm::max(IVec2(glm::floor(Vec2(*asked) * scale)), 1);
-  LogInfo("A window of {} x {} does not fit the screen's {} x {}: it opens at {} x {}", asked->x,
-          asked->y, usable.w, usable.h, fitted.x, fitted.y);
   return fitted;
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/host/stop_signals.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr Color kBars = Rgb(0x150B2B);
 constexpr double kNap = 0.1;  // Seconds between looks at the events while there is no focus.
+
+// A frame that cannot be drawn is logged and the next one tried, but a game that has drawn none for
+// so many seconds will not: it ends as a game that cannot start does.
+constexpr double kPatienceWithoutAFrame = 5;
 
 }  // namespace
 
@@ -37,8 +42,9 @@ void WindowHost::Run() {
         Nap();
         PumpEvents();
       }
+      GiveUpIfNothingIsDrawn();
     }
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     _state.Ending();
     throw;
   }
@@ -88,8 +94,22 @@ void WindowHost::FitToWindow() {
 void WindowHost::Draw() {
   const AwayFromState away;
   _needsDrawing = false;
-  _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
+  try {
+    _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
+  } catch (const std::exception& error) {
+    if (!_failingSince) _failingSince = _platform.clock.Uptime();
+    _failure = error.what();
+    _needsDrawing = true;
+    throw;
+  }
+  _failingSince.reset();
   _display.Present(_platform.performance.vSyncCount);
+}
+
+void WindowHost::GiveUpIfNothingIsDrawn() const {
+  if (_failingSince && _platform.clock.Uptime() - *_failingSince > kPatienceWithoutAFrame) {
+    throw Error("The game cannot draw a frame on this machine: {}", _failure);
+  }
 }
 
 }  // namespace smithereens

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/platform/host/display.h"
 #include "engine/platform/host/frame_limiter.h"
 #include "engine/platform/host/host_view.h"
@@ -23,7 +26,8 @@ class WindowHost {
   void SetIcon(const Image& icon) { _display.SetIcon(icon); }
 
   // Until the user or the system ends the game. Running out of memory ends it too, by throwing
-  // std::bad_alloc on, which makes the last save as the host goes.
+  // std::bad_alloc on, which makes the last save as the host goes; and so does a game that draws
+  // no frame for some seconds, by throwing an Error that names why.
   void Run();
 
  private:
@@ -33,6 +37,7 @@ class WindowHost {
   bool Poll(SDL_Event& event);
   void FitToWindow();
   void Draw();
+  void GiveUpIfNothingIsDrawn() const;
 
   SystemPlatform _platform;
   Display _display;
@@ -43,6 +48,9 @@ class WindowHost {
   FrameLimiter _limiter;
   Viewport _viewport;
   Subscription _drawing;
+  std::optional<double>
+      _failingSince;     // Uptime of the first frame that failed since the last drawn.
+  std::string _failure;  // Of the last frame that failed.
   bool _needsDrawing = true;
   bool _closed = false;
 };

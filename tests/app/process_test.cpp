@@ -232,6 +232,24 @@ TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   EXPECT_EQ(refused.KillLeftovers(), 0);
 }
 
+// Mesa's softpipe offers OpenGL ES 3.1 with no samples at all. The game plays on it: its room and
+// HUD take the place of the loading screen, which has nothing of the room's teal wall.
+TEST_F(ProcessTest, TheGamePlaysOnADriverThatOffersNoSamples) {
+  files.Write(here / "consent.play", "start\n");
+  Session consent(InFolder("exec smithereens-playtest --data-dir data consent.play"));
+  ASSERT_EQ(consent.AwaitEnd(kPatience), 0);
+  const std::unique_ptr<GameProcess> game = Start("export GALLIUM_DRIVER=softpipe;");
+  const auto isTeal = [](Pixel p) { return p.g > p.r + 40 && p.b > p.r + 40; };
+  EXPECT_TRUE(game->Await([&] {
+    const Image picture = screen.TakePicture();
+    return std::ranges::count_if(picture.Pixels(), isTeal) >
+           picture.Width() * picture.Height() / 10;
+  })) << game->Errors();
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+  EXPECT_THAT(game->Errors(), Not(HasSubstr("error:")));
+}
+
 // The whole game, as the program plays it, with a canvas that cannot be drawn: it ends as a game
 // that cannot start does, with its save, the cause in a dialog and on standard error, and 1. The
 // failure of every frame is logged once.

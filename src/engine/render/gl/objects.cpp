@@ -244,8 +244,9 @@ RenderTarget::RenderTarget(IVec2 size, Options options) : _size(size) {
   attach(GL_COLOR_ATTACHMENT0, PixelFormat::Rgba, _color, _sampleBuffers[0]);
   if (options.depth) attach(GL_DEPTH_ATTACHMENT, PixelFormat::Depth, _depth, _sampleBuffers[1]);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw Error("Cannot make a render target of {} x {} pixels with {} samples", size.x, size.y,
-                options.samples);
+    const std::string samples =
+        options.samples > 0 ? fmt::format(" with {} samples", options.samples) : "";
+    throw Error("Cannot make a render target of {} x {} pixels{}", size.x, size.y, samples);
   }
 }
 

@@ -48,9 +48,9 @@ class WindowHost {
   FrameLimiter _limiter;
   Viewport _viewport;
   Subscription _drawing;
-  std::optional<double>
-      _failingSince;     // Uptime of the first frame that failed since the last drawn.
-  std::string _failure;  // Of the last frame that failed.
+  // The uptime of the first frame that failed since the last one drawn, and why the last failed.
+  std::optional<double> _failingSince;
+  std::string _failure;
   bool _needsDrawing = true;
   bool _closed = false;
 };

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -7,11 +8,18 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/composition.h"
 #include "app/game_process.h"
+#include "app/program.h"
 #include "app/window_closer.h"
+#include "engine/base/error.h"
+#include "engine/platform/host/stop_signals.h"
+#include "engine/platform/host/window_host.h"
 #include "engine/platform/storage/file_system.h"
 #include "engine/platform/storage/folders.h"
 #include "engine/render/assets.h"
+#include "engine/ui/layout/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "support/session.h"
 #include "support/virtual_screen.h"
 
@@ -23,6 +31,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+
+// Cannot be drawn: it throws in every frame, from the loading screen on.
+class Blot final : public Drawable {
+ public:
+  void Draw(DrawSink& /*sink*/) const override { throw Error("The paint has run out"); }
+};
 
 class ProcessTest : public testing::Test {
  protected:
@@ -268,6 +282,72 @@ TEST_F(ProcessTest, TheWindowFitsTheScreenThatTheDisplayNames) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
   }
+}
+
+// Mesa's softpipe offers OpenGL ES 3.1 with no samples at all. The game plays on it: its room and
+// HUD take the place of the loading screen, which has nothing of the room's teal wall.
+TEST_F(ProcessTest, TheGamePlaysOnADriverThatOffersNoSamples) {
+  files.Write(here / "consent.play", "start\n");
+  Session consent(InFolder("exec smithereens-playtest --data-dir data consent.play"));
+  ASSERT_EQ(consent.AwaitEnd(kPatience), 0);
+  const std::unique_ptr<GameProcess> game = Start("export GALLIUM_DRIVER=softpipe;");
+  const auto isTeal = [](Pixel p) { return p.g > p.r + 40 && p.b > p.r + 40; };
+  EXPECT_TRUE(game->Await([&] {
+    const Image picture = screen.TakePicture();
+    return std::ranges::count_if(picture.Pixels(), isTeal) >
+           picture.Width() * picture.Height() / 10;
+  })) << game->Errors();
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+  EXPECT_THAT(game->Errors(), Not(HasSubstr("error:")));
+}
+
+// The whole game, as the program plays it, with a canvas that cannot be drawn: it ends as a game
+// that cannot start does, with its save, the cause in a dialog and on standard error, and 1. The
+// failure of every frame is logged once.
+TEST_F(ProcessTest, AGameThatDrawsNoFrameEndsWithItsSaveAndSaysWhy) {
+  const pid_t game = fork();
+  if (game == 0) {
+    const int errors = open((here / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (errors < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(2);
+    std::exit(RunProgram(
+        "smithereens",
+        [&] {
+          CatchStopSignals();
+          WindowHost window({.data = here / "data", .assets = Assets().Folder()}, std::nullopt);
+          Host& host = window.GetHost();
+          ComposeGame(host.Director());
+          host.Director().Launch(kFirstScene);
+          SceneObject& blot = host.GetWorld().CreateObject("Blot");
+          blot.KeepAcrossScenes();
+          blot.Add<RectTransform>();
+          blot.Add<Canvas>();
+          blot.Add<Blot>();
+          window.Run();
+          return 0;
+        },
+        Telling::PrintAndShow));
+  }
+  std::optional<int> status;
+  for (int tick = 0; tick < kTicks && !fs::exists(Save()) && !(status = AwaitEnd(game, kTick));
+       ++tick) {
+  }
+  fs::remove(Save());
+  for (int tick = 0; tick < kTicks && !status; ++tick) {
+    AskWindowToClose("Smithereens", WindowType::Dialog);
+    status = AwaitEnd(game, kTick);
+  }
+  kill(game, SIGKILL);  // If it hangs.
+  waitpid(game, nullptr, 0);
+  const std::string errors = files.Read(here / "err");
+  EXPECT_EQ(status, 1) << errors;
+  EXPECT_TRUE(SavedAgain()) << errors;
+  const std::string_view failure = "error: The paint has run out\n";
+  EXPECT_THAT(errors, HasSubstr(failure));
+  EXPECT_EQ(errors.find(failure), errors.rfind(failure)) << errors;
+  EXPECT_THAT(errors, testing::ContainsRegex("The line above came [0-9]+ more times"));
+  EXPECT_THAT(errors, HasSubstr("smithereens: The game cannot draw a frame on this machine: The "
+                                "paint has run out\n"));
 }
 
 }  // namespace

@@ -24,6 +24,41 @@ class ErrorStream {
  public:
   void Write(std::string_view text) {
     const std::scoped_lock lock(_mutex);
+    Append(text);
+    _lastLine.clear();
+  }
+
+  // A line that comes again right after itself, as a failure in every frame does, is written once;
+  // how often it came again is told before the next other text, and at a flush.
+  void WriteLine(std::string_view line) {
+    const std::scoped_lock lock(_mutex);
+    if (line == _lastLine) {
+      ++_repeats;
+      return;
+    }
+    Append(line);
+    _lastLine = line;
+  }
+
+  bool Flush(std::chrono::milliseconds patience) {
+    std::unique_lock lock(_mutex);
+    TellRepeats();
+    return _changed.wait_for(lock, patience, [this] { return _waiting.empty() && !_writing; });
+  }
+
+ private:
+  static constexpr std::size_t kMostWaiting = 1 << 20;  // Bytes.
+
+  void TellRepeats() {
+    if (_repeats == 0) return;
+    const std::size_t repeats = std::exchange(_repeats, 0);
+    _lastLine.clear();
+    Append(repeats == 1 ? "The line above came once more\n"
+                        : fmt::format("The line above came {} more times\n", repeats));
+  }
+
+  void Append(std::string_view text) {
+    TellRepeats();
     if (_waiting.size() + text.size() > kMostWaiting) {
       ++_dropped;
       return;
@@ -36,14 +71,6 @@ class ErrorStream {
     if (!_writer.joinable()) Start();
     _changed.notify_all();
   }
-
-  bool Flush(std::chrono::milliseconds patience) {
-    std::unique_lock lock(_mutex);
-    return _changed.wait_for(lock, patience, [this] { return _waiting.empty() && !_writing; });
-  }
-
- private:
-  static constexpr std::size_t kMostWaiting = 1 << 20;  // Bytes.
 
   // Where no thread can be had, as under a limit on the user's processes, each line is written as
   // it comes, which may wait on the stream; that is better than losing why the program ended.
@@ -85,6 +112,8 @@ class ErrorStream {
   std::condition_variable _changed;
   std::string _waiting;
   std::size_t _dropped = 0;
+  std::string _lastLine;  // Of the log, with its level, unless other text followed it.
+  std::size_t _repeats = 0;
   bool _writing = false;
   std::thread _writer;  // Never joined: it may wait on the stream for as long as the process lives.
 };
@@ -126,7 +155,7 @@ void Log(LogLevel level, std::string_view line) noexcept {
         return;
       }
     }
-    Stream().Write(fmt::format("{}{}\n", Prefix(level), line));
+    Stream().WriteLine(fmt::format("{}{}\n", Prefix(level), line));
   } catch (...) {
     // Out of memory, or no thread to be had: the line is lost, and the game goes on.
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/render/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/actor_pass.h"
@@ -15,7 +16,7 @@
 namespace smithereens {
 namespace {
 
-constexpr int kSamples = 4;
+constexpr int kSamples = 4;  // Or as many as the driver offers.
 
 // `freeDepth` is how much of the depth buffer lies in front of the earlier cameras.
 View ViewOf(const Camera& camera, const Environment& environment, float freeDepth) {
@@ -84,14 +85,20 @@ class Renderer::Passes {
  private:
   void Resize(IVec2 size) {
     if (frame && frame->Size() == size) return;
+    if (const int side = _gpu.Limits().targetSide; size.x > side || size.y > side) {
+      throw Error("The screen of {} x {} pixels is larger than the graphics driver draws, {} x {}",
+                  size.x, size.y, side, side);
+    }
     frame.emplace(size);
     _samples.reset();
   }
 
-  // Made on first use, so that a loading screen need not wait for it.
+  // Made on first use, so that a loading screen need not wait for it. Where the driver offers too
+  // few samples, it is a plain target, which costs a copy more.
   const RenderTarget& Samples() {
     if (!_samples) {
-      _samples.emplace(frame->Size(), RenderTarget::Options{.depth = true, .samples = kSamples});
+      const int samples = _gpu.Limits().SamplesUpTo(kSamples);
+      _samples.emplace(frame->Size(), RenderTarget::Options{.depth = true, .samples = samples});
     }
     return *_samples;
   }

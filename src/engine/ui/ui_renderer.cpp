@@ -90,7 +90,7 @@ UiRenderer::UiRenderer(World& world, Renderer& renderer)
 
 void UiRenderer::Prepare() {
   if (_world.System<UiSystem>().Canvases().empty()) return _list.Clear();
-  const IVec2 size = AtlasSizeFor(_world.ScreenSize());
+  const IVec2 size = glm::min(AtlasSizeFor(_world.ScreenSize()), _gpu.Limits().textureSide);
   if (!_atlas || glm::any(glm::lessThan(_atlas->GetTexture().Size(), size)))
     _atlas.emplace(_world, size);
 

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/error.h"
 #include "engine/geometry/modelling.h"
 #include "engine/platform/host/display.h"
 #include "engine/render/environment.h"
@@ -221,6 +222,17 @@ TEST_F(RendererTest, ALineHasAnOutlineAndRoundCornersUnlessACanvasTakesIt) {
   struct Canvas : Component, DrawsDescendants {};
   line.Object().SetParent(&world.CreateObject("Canvas").Add<Canvas>().Object());
   EXPECT_THAT(SeenAt(kUp), LooksLike(kBlack));
+}
+
+// So that a game on such a screen ends naming the driver's limit, not with a target that fails.
+TEST_F(RendererTest, AScreenLargerThanTheDriverDrawsIsRefusedWithTheLimitNamed) {
+  const int side = renderer.GetGpu().Limits().targetSide;
+  world.SetScreenSize({side + 1, 160});
+  EXPECT_THAT([&] { renderer.Draw(); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr(
+                  fmt::format("larger than the graphics driver draws, {0} x {0}", side))));
+  world.SetScreenSize({120, 160});
+  EXPECT_NO_THROW(renderer.Draw());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/host/stop_signals.h"
 
@@ -18,6 +19,10 @@ bool IsPress(const SDL_Event& event) {
   return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN ||
          event.type == SDL_KEYDOWN;
 }
+
+// A frame that cannot be drawn is logged and the next one tried, but a game that has drawn none for
+// so many seconds will not: it ends as a game that cannot start does.
+constexpr double kPatienceWithoutAFrame = 5;
 
 }  // namespace
 
@@ -43,8 +48,9 @@ void WindowHost::Run() {
         Nap();
         PumpEvents();
       }
+      GiveUpIfNothingIsDrawn();
     }
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     _state.Ending();
     throw;
   }
@@ -105,8 +111,22 @@ void WindowHost::FitToWindow() {
 void WindowHost::Draw() {
   const AwayFromState away;
   _needsDrawing = false;
-  _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
+  try {
+    _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
+  } catch (const std::exception& error) {
+    if (!_failingSince) _failingSince = _platform.clock.Uptime();
+    _failure = error.what();
+    _needsDrawing = true;
+    throw;
+  }
+  _failingSince.reset();
   _display.Present(_platform.performance.vSyncCount);
+}
+
+void WindowHost::GiveUpIfNothingIsDrawn() const {
+  if (_failingSince && _platform.clock.Uptime() - *_failingSince > kPatienceWithoutAFrame) {
+    throw Error("The game cannot draw a frame on this machine: {}", _failure);
+  }
 }
 
 }  // namespace smithereens

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/platform/host/display.h"
 #include "engine/platform/host/frame_limiter.h"
 #include "engine/platform/host/host_view.h"
@@ -23,7 +26,8 @@ class WindowHost {
   void SetIcon(const Image& icon) { _display.SetIcon(icon); }
 
   // Until the user or the system ends the game. Running out of memory ends it too, by throwing
-  // std::bad_alloc on, which makes the last save as the host goes.
+  // std::bad_alloc on, which makes the last save as the host goes; and so does a game that draws
+  // no frame for some seconds, by throwing an Error that names why.
   void Run();
 
  private:
@@ -34,6 +38,7 @@ class WindowHost {
   void TakeFocus();
   void FitToWindow();
   void Draw();
+  void GiveUpIfNothingIsDrawn() const;
 
   SystemPlatform _platform;
   Display _display;
@@ -44,6 +49,9 @@ class WindowHost {
   FrameLimiter _limiter;
   Viewport _viewport;
   Subscription _drawing;
+  // The uptime of the first frame that failed since the last one drawn, and why the last failed.
+  std::optional<double> _failingSince;
+  std::string _failure;
   bool _needsDrawing = true;
   bool _closed = false;
 };

@@ -23,7 +23,8 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 }  // namespace
 
-Gpu::Gpu(const Assets& assets) : _assets(assets), _isSoftware(IsSoftwareRasteriser()) {}
+Gpu::Gpu(const Assets& assets)
+    : _assets(assets), _limits(GlLimits::OfCurrentContext()), _isSoftware(IsSoftwareRasteriser()) {}
 
 GlProgram Gpu::LoadProgram(std::string_view name, std::string_view defines) const {
   const auto source = [&](std::string_view stage) {
@@ -37,7 +38,7 @@ const GlTexture& Gpu::Uploaded(const Texture& texture) {
   for (const Upload& upload : _uploads) {
     if (upload.source.lock() == texture._image) return upload.texture;
   }
-  return _uploads.emplace_back(texture._image).texture;
+  return _uploads.emplace_back(texture._image, _limits.textureSide).texture;
 }
 
 void Gpu::SetState(DrawState state) {

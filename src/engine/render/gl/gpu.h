@@ -33,7 +33,11 @@ class Gpu {
   // From "shaders/<name>.vert" and "shaders/<name>.frag", each with `defines` put before it.
   GlProgram LoadProgram(std::string_view name, std::string_view defines = "") const;
 
-  // Uploads it the first time; see GlTexture's constructor from an image.
+  // Of the driver, read with the context.
+  const GlLimits& Limits() const { return _limits; }
+
+  // Uploads it the first time, no larger than the driver takes; see GlTexture's constructor from
+  // an image.
   const GlTexture& Uploaded(const Texture& texture);
 
   void SetState(DrawState state);
@@ -55,13 +59,15 @@ class Gpu {
 
  private:
   struct Upload {
-    explicit Upload(const std::shared_ptr<const Image>& image) : source(image), texture(*image) {}
+    Upload(const std::shared_ptr<const Image>& image, int largestSide)
+        : source(image), texture(*image, largestSide) {}
 
     std::weak_ptr<const Image> source;
     GlTexture texture;
   };
 
   const Assets& _assets;
+  GlLimits _limits;
   bool _isSoftware;
   std::list<Upload> _uploads;
   DrawStats _stats;

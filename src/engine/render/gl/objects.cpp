@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -63,10 +64,19 @@ int Limit(GLenum name) {
   return value;
 }
 
+// The most samples that a render buffer of the format takes; the driver lists them largest first.
+int MostSamples(PixelFormat format) {
+  GLint counts = 0;
+  glGetInternalformativ(GL_RENDERBUFFER, StorageOf(format), GL_NUM_SAMPLE_COUNTS, 1, &counts);
+  GLint most = 0;
+  if (counts > 0) glGetInternalformativ(GL_RENDERBUFFER, StorageOf(format), GL_SAMPLES, 1, &most);
+  return most;
+}
+
 // What the GPU wants: not empty, not too large, bottom row first and premultiplied.
-Image ForUpload(const Image& image) {
+Image ForUpload(const Image& image, int largestSide) {
   if (image.IsEmpty()) return Image({1, 1});
-  const IVec2 limit(Limit(GL_MAX_TEXTURE_SIZE));
+  const IVec2 limit(largestSide);
   const bool fits = glm::all(glm::lessThanEqual(image.Size(), limit));
   Image ready = fits ? image.FlippedVertically() : image.ShrunkToFit(limit).FlippedVertically();
   return std::move(ready).Premultiplied();
@@ -99,6 +109,16 @@ Image HalfSize(const Image& image) {
 }
 
 }  // namespace
+
+GlLimits GlLimits::OfCurrentContext() {
+  GLint viewport[2] = {};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  const int samples = std::min(MostSamples(PixelFormat::Rgba), MostSamples(PixelFormat::Depth));
+  return {.samples = std::min(samples, Limit(GL_MAX_SAMPLES)),
+          .targetSide = std::min({Limit(GL_MAX_RENDERBUFFER_SIZE), Limit(GL_MAX_TEXTURE_SIZE),
+                                  viewport[0], viewport[1]}),
+          .textureSide = Limit(GL_MAX_TEXTURE_SIZE)};
+}
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertex, std::string_view fragment) {
   _id = glCreateProgram();
@@ -145,8 +165,8 @@ GlTexture::GlTexture(IVec2 size, PixelFormat format) : _size(size), _format(form
   _id = NewTexture(size, format, 1);
 }
 
-GlTexture::GlTexture(const Image& image) : _format(PixelFormat::Rgba) {
-  Image level = ForUpload(image);
+GlTexture::GlTexture(const Image& image, int largestSide) : _format(PixelFormat::Rgba) {
+  Image level = ForUpload(image, largestSide);
   _size = level.Size();
   const int side = std::max(_size.x, _size.y);
   const int levels = side > kThumbnailSide ? std::bit_width<unsigned>(side) : 1;
@@ -224,7 +244,9 @@ RenderTarget::RenderTarget(IVec2 size, Options options) : _size(size) {
   attach(GL_COLOR_ATTACHMENT0, PixelFormat::Rgba, _color, _sampleBuffers[0]);
   if (options.depth) attach(GL_DEPTH_ATTACHMENT, PixelFormat::Depth, _depth, _sampleBuffers[1]);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw Error("Cannot make a render target of {} x {} pixels", size.x, size.y);
+    const std::string samples =
+        options.samples > 0 ? fmt::format(" with {} samples", options.samples) : "";
+    throw Error("Cannot make a render target of {} x {} pixels{}", size.x, size.y, samples);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -11,6 +12,24 @@
 
 // Owners of OpenGL ES 3 objects. Each is made, used and destroyed while the context is current.
 namespace smithereens {
+
+// What the driver of the current context offers, of what the renderer relies on. A driver may offer
+// less than OpenGL ES 3 promises, as a software one without samples does, so nothing is asked
+// beyond these.
+struct GlLimits {
+  static GlLimits OfCurrentContext();
+
+  // The most samples of a target, up to `wanted`, that both its colour and its depth take; 0 where
+  // that is fewer than 2, since a single sample is a target without samples.
+  int SamplesUpTo(int wanted) const {
+    const int most = std::min(wanted, samples);
+    return most >= 2 ? most : 0;
+  }
+
+  int samples = 0;
+  int targetSide = 0;   // Pixels, of a render target and of its viewport.
+  int textureSide = 0;  // Pixels, of a texture.
+};
 
 // Base of the owners, none of which can be copied or moved.
 class GlObject {
@@ -52,8 +71,9 @@ class GlTexture : public GlObject {
  public:
   GlTexture(IVec2 size, PixelFormat format);
 
-  // Premultiplied, with mipmaps unless it is small, and with the image's bottom row at v = 0.
-  explicit GlTexture(const Image& image);
+  // Premultiplied, with mipmaps unless it is small, and with the image's bottom row at v = 0. One
+  // larger than `largestSide` either way is shrunk to fit.
+  GlTexture(const Image& image, int largestSide);
   ~GlTexture();
 
   // `pixels` is tightly packed, in the texture's format.

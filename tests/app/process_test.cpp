@@ -106,7 +106,7 @@ TEST_F(ProcessTest, ALostDisplayIsAStopWithItsSave) {
 // Each stop signal comes while the display is stopped, so that the loop waits on it for ever in
 // the middle of a frame. The save is made all the same, of the state as the loop left it.
 TEST_F(ProcessTest, AStopSavesEvenWhenTheDisplayNeverAnswers) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU}) {
     SCOPED_TRACE(strsignal(signal));
     const std::unique_ptr<GameProcess> game = Start();
     kill(screen.Server(), SIGSTOP);
@@ -152,6 +152,20 @@ TEST_F(ProcessTest, AStopSavesEvenWhenTheDriverNeverAnswers) {
   EXPECT_EQ(game->KillLeftovers(), 0);
 }
 
+// At the soft limit on processor time the kernel warns with SIGXCPU, whose default would end the
+// game there and then, with nothing saved; the hard limit, long after, kills it.
+TEST_F(ProcessTest, ALimitOnProcessorTimeIsAStopWithItsSave) {
+  if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "No prlimit to set it";
+  const std::unique_ptr<GameProcess> game = Start();
+  fs::remove(Save());
+  // A second, which the game has used by now or soon will.
+  ASSERT_EQ(std::system(fmt::format("prlimit --pid {} --cpu=1:3600", game->Id()).c_str()), 0);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+  EXPECT_TRUE(SavedAgain()) << game->Errors();
+  EXPECT_THAT(game->Errors(), HasSubstr("Asked to end by SIGXCPU (the limit on processor time)"));
+  EXPECT_EQ(game->KillLeftovers(), 0);
+}
+
 // So that a stop signal never interrupts a call of the game or of a library: it is read by a
 // thread of the game's own, which blocks it too.
 TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
@@ -159,8 +173,8 @@ TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
   const std::map<pid_t, std::uint64_t> threads = BlockedSignals(game->Id());
   EXPECT_GT(threads.size(), 3u);
   for (const auto& [thread, blocked] : threads) {
-    EXPECT_TRUE(Has(blocked, SIGTERM) && Has(blocked, SIGINT) && Has(blocked, SIGHUP))
-        << "thread " << thread;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU})
+      EXPECT_TRUE(Has(blocked, signal)) << "thread " << thread << ", " << strsignal(signal);
   }
   game->Signal(SIGTERM);
   EXPECT_EQ(game->Wait(), 0) << game->Errors();
@@ -195,13 +209,15 @@ TEST_F(ProcessTest, ARefusalToStartIsToldWhenStandardErrorIsFullOrClosed) {
 // As `nohup` starts a program, or a shell its background job: those two signals stay ignored, in
 // the game and in the process of its dialog, and the stop that ends it is the one that came.
 TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
-  const std::unique_ptr<GameProcess> game = Start("trap '' HUP INT;");
+  const std::unique_ptr<GameProcess> game = Start("trap '' HUP INT XCPU;");
   const std::uint64_t ignored = IgnoredSignals(game->Id());
-  EXPECT_TRUE(Has(ignored, SIGHUP) && Has(ignored, SIGINT) && !Has(ignored, SIGTERM));
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) game->Signal(signal);
+  EXPECT_TRUE(Has(ignored, SIGHUP) && Has(ignored, SIGINT) && Has(ignored, SIGXCPU) &&
+              !Has(ignored, SIGTERM));
+  for (const int signal : {SIGHUP, SIGINT, SIGXCPU, SIGTERM}) game->Signal(signal);
   EXPECT_EQ(game->Wait(), 0) << game->Errors();
   EXPECT_THAT(game->Errors(), HasSubstr("Asked to end by SIGTERM"));
   EXPECT_THAT(game->Errors(), Not(HasSubstr("by SIGHUP")));
+  EXPECT_THAT(game->Errors(), Not(HasSubstr("by SIGXCPU")));
 
   const DataFolderLock otherGame(here / "held");
   GameProcess refused(InFolder("trap '' HUP; exec smithereens --data-dir held"));
@@ -211,8 +227,8 @@ TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   ASSERT_EQ(dialogs.size(), 1u);
   const std::uint64_t ignoredByTheDialog = IgnoredSignals(dialogs[0]);
   EXPECT_TRUE(Has(ignoredByTheDialog, SIGHUP));
-  EXPECT_FALSE(Has(ignoredByTheDialog, SIGINT) || Has(ignoredByTheDialog, SIGTERM) ||
-               Has(ignoredByTheDialog, SIGPIPE) || Has(ignoredByTheDialog, SIGXFSZ));
+  for (const int signal : {SIGINT, SIGTERM, SIGXCPU, SIGPIPE, SIGXFSZ})
+    EXPECT_FALSE(Has(ignoredByTheDialog, signal)) << strsignal(signal);
   refused.Signal(SIGTERM);
   EXPECT_EQ(refused.Wait(), 1) << refused.Errors();
   EXPECT_EQ(refused.KillLeftovers(), 0);

@@ -280,7 +280,7 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
 // The first save files tell that the game is up; removing one shows that it is written again.
 TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
   const VirtualScreen screen({360, 640});
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU}) {
     SCOPED_TRACE(strsignal(signal));
     const std::string data = fmt::format("data{}", signal);
     const fs::path save = here / data / "Saves/UserInventory.sav";
@@ -394,7 +394,7 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
 // a terminal ends a program.
 class SignalTest : public ProgramTest {
  protected:
-  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 
   void SetUp() override {
     ProgramTest::SetUp();

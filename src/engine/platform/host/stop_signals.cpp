@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using Moment = std::chrono::steady_clock::time_point;
 
-constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 
 // From the stop: how long the loop has to begin to end the game by itself, how long the stop's
 // thread then tries to take the state, and when it ends a process that has saved and not ended.
@@ -108,7 +108,10 @@ std::string AwaitStop() {
   if (sources[0].revents & POLLIN) {
     signalfd_siginfo signal{};
     if (read(stop.signals, &signal, sizeof signal) == sizeof signal) {
-      return fmt::format("SIG{}", sigabbrev_np(static_cast<int>(signal.ssi_signo)));
+      const int number = static_cast<int>(signal.ssi_signo);
+      // That one is the kernel's, not a request of anyone's, so the log says what it means.
+      return fmt::format("SIG{}{}", sigabbrev_np(number),
+                         number == SIGXCPU ? " (the limit on processor time)" : "");
     }
   }
   const std::scoped_lock lock(stop.mutex);

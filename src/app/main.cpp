@@ -35,7 +35,8 @@ int Main(int argc, char** argv) {
   std::optional<std::string> size;
   CLI::App line("A breakable rag-doll, a finger, and a shop full of weapons.", "smithereens");
   line.add_option("--data-dir", dataFolder, "Keep progress here, not in $XDG_DATA_HOME/smithereens")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(RefuseEmpty, ""));
   line.add_option("--size", size, "Open the window at this size")->type_name("WxH");
   line.set_version_flag("--version", "smithereens " SMITHEREENS_VERSION);
   try {

@@ -166,6 +166,51 @@ TEST_F(ProcessTest, ALimitOnProcessorTimeIsAStopWithItsSave) {
   EXPECT_EQ(game->KillLeftovers(), 0);
 }
 
+// Limits that a shell sets, too low for the game, met at the start rather than as blank text, lost
+// saves or a crash: each is named in a dialog, with how to raise it.
+TEST_F(ProcessTest, LimitsTooLowForTheGameAreRefusedAtTheStart) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"ulimit -n 16", "may open only 16 files at once, and needs"},
+      {"ulimit -s 64", "The stack may hold only 64 KiB"}};
+  for (const auto& [limit, told] : refusals) {
+    SCOPED_TRACE(limit);
+    GameProcess game(InFolder(fmt::format("{} && exec smithereens --data-dir data", limit)));
+    ASSERT_TRUE(game.Await([] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+        << game.Errors();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr(told));
+    EXPECT_THAT(game.Errors(), HasSubstr(std::string_view(limit).substr(0, 9)));
+    EXPECT_EQ(game.KillLeftovers(), 0);
+  }
+}
+
+// With as many files as it asks for, and with soft limits below what it needs that it raises, the
+// game plays and saves, and nothing fails for want of a file.
+TEST_F(ProcessTest, TheGamePlaysAndSavesWithTheLimitsThatItAsksFor) {
+  GameProcess asking(InFolder("ulimit -n 16 && exec smithereens --data-dir data"));
+  ASSERT_TRUE(asking.Await([] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+      << asking.Errors();
+  ASSERT_EQ(asking.Wait(), 1);
+  const std::string::size_type at = asking.Errors().find("ulimit -n ");
+  ASSERT_NE(at, std::string::npos) << asking.Errors();
+  const int asked = std::stoi(asking.Errors().substr(at + 10));
+
+  for (const std::string& limits :
+       {fmt::format("ulimit -n {};", asked),
+        fmt::format("ulimit -n {} && ulimit -S -n 16 && ulimit -S -s 40;", asked)}) {
+    SCOPED_TRACE(limits);
+    const std::unique_ptr<GameProcess> game = Start(limits);
+    ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); })) << game->Errors();
+    fs::remove(Save());
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_TRUE(SavedAgain()) << game->Errors();
+    EXPECT_THAT(game->Errors(), Not(HasSubstr("Too many open files")));
+    EXPECT_THAT(game->Errors(), Not(HasSubstr("error:")));
+    fs::remove_all(here / "data");
+  }
+}
+
 // So that a stop signal never interrupts a call of the game or of a library: it is read by a
 // thread of the game's own, which blocks it too.
 TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {

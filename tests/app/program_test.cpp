@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 #include "app/game_process.h"
 #include "app/window_closer.h"
@@ -253,6 +254,58 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
   const Outcome version = Run("smithereens --version");
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.output, StartsWith("smithereens 1."));
+}
+
+// Installed under a prefix whose name a desktop entry must escape, and staged as a package is: the
+// entry names the program and its icon where they are installed, whatever is on the PATH, and the
+// program there starts and finds its files, refusing only for want of a display.
+TEST_F(ProgramTest, TheInstalledDesktopEntryNamesTheInstalledGame) {
+  const auto install = [&](const std::string& staging, const fs::path& prefix) {
+    const Outcome installed = Run(fmt::format("{} cmake --install '{}' --prefix '{}'", staging,
+                                              programs.string(), prefix.string()));
+    EXPECT_EQ(installed.status, 0) << installed.output << installed.errors;
+  };
+  // Its keys, and Exec's program as a desktop reads it: the string's escapes undone, and then the
+  // quoted word's, and a % that is doubled.
+  const auto read = [&](const fs::path& entry) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(files.Read(entry));
+    for (std::string line; std::getline(lines, line);) {
+      const std::string::size_type equals = line.find('=');
+      if (equals != line.npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    const auto unescape = [](std::string_view text) {
+      std::string plain;
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) ++at;
+        plain += text[at];
+      }
+      return plain;
+    };
+    std::string word = unescape(keys["Exec"]);
+    EXPECT_TRUE(word.size() > 1 && word.front() == '"' && word.back() == '"') << keys["Exec"];
+    word = unescape(std::string_view(word).substr(1, word.size() - 2));
+    for (std::size_t at = word.find("%%"); at != word.npos; at = word.find("%%", at + 1))
+      word.erase(at, 1);
+    keys["Exec"] = word;
+    return keys;
+  };
+
+  const fs::path prefix = here / "a $\"%prefix";
+  install("", prefix);
+  const auto keys = read(prefix / "share/applications/smithereens.desktop");
+  const std::string program = (prefix / "bin/smithereens").string();
+  EXPECT_EQ(keys.at("Exec"), program);
+  EXPECT_EQ(keys.at("TryExec"), program);
+  EXPECT_TRUE(fs::is_regular_file(keys.at("Icon"))) << keys.at("Icon");
+  EXPECT_TRUE(fs::is_regular_file(program));
+  ExpectRefusal(fmt::format("PATH=/usr/bin:/bin '{}' --data-dir data", program), "no display");
+
+  install("DESTDIR=stage", "/opt/smithereens");
+  const auto staged = read(here / "stage/opt/smithereens/share/applications/smithereens.desktop");
+  EXPECT_EQ(staged.at("Exec"), "/opt/smithereens/bin/smithereens");
+  EXPECT_TRUE(fs::is_regular_file(here / "stage" / fs::path(staged.at("Exec")).relative_path()));
+  EXPECT_TRUE(fs::is_regular_file(here / "stage" / fs::path(staged.at("Icon")).relative_path()));
 }
 
 TEST_F(ProgramTest, ThePlaytestPrintsOnlyStatesAndStopsAtTheLineThatFails) {

@@ -211,6 +211,23 @@ TEST_F(ProcessTest, TheGamePlaysAndSavesWithTheLimitsThatItAsksFor) {
   }
 }
 
+// With no thread to be had, not even the one that reads the stop signals, the refusal says which
+// limit may be the cause, and a stop still ends it, as its signal's default does.
+TEST_F(ProcessTest, AGameThatCannotStartAThreadIsRefusedAndAStopEndsIt) {
+  if (geteuid() != 0 || std::system("command -v setpriv prlimit >/dev/null") != 0) {
+    GTEST_SKIP() << "Only root can play as a user of its own, with setpriv and prlimit";
+  }
+  fs::permissions(here, fs::perms::all, fs::perm_options::add);
+  GameProcess game(InFolder(
+      "exec setpriv --reuid=54321 --regid=54321 --clear-groups prlimit --nproc=1 smithereens "
+      "--data-dir data"));
+  ASSERT_TRUE(game.Await([&] { return game.Errors().find("(ulimit -u)") != std::string::npos; }))
+      << game.Errors();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 128 + SIGTERM) << game.Errors();
+  EXPECT_EQ(game.KillLeftovers(), 0);
+}
+
 // So that a stop signal never interrupts a call of the game or of a library: it is read by a
 // thread of the game's own, which blocks it too.
 TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {

@@ -15,7 +15,9 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/platform/host/process.h"
@@ -194,7 +196,17 @@ void CatchStopSignals() {
   stop.signals = signalfd(-1, &caught, SFD_CLOEXEC);
   stop.wake = eventfd(0, EFD_CLOEXEC);
   if (stop.signals < 0 || stop.wake < 0) throw Error("Cannot wait for a stop: {}", strerror(errno));
-  std::thread(Watch).detach();
+  try {
+    std::thread(Watch).detach();
+  } catch (const std::system_error& failure) {
+    // Nothing would read them, and the refusal that follows is to end as they ask.
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+    close(std::exchange(stop.wake, -1));
+    throw Error(
+        "Cannot start a thread: {}. The limit on the user's processes (ulimit -u) may be "
+        "reached.",
+        failure.code().message());
+  }
 }
 
 bool StopSignalled() { return shared && shared->stopped; }

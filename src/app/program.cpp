@@ -49,6 +49,10 @@ int RunProgram(std::string_view name, const std::function<int()>& run, Telling t
   }
 }
 
+std::string RefuseEmpty(const std::string& value) {
+  return value.empty() ? "an empty value names nothing" : "";
+}
+
 IVec2 ParseSize(std::string_view text) {
   if (const std::size_t cross = text.find('x'); cross != text.npos) {
     const IVec2 size(ParseSide(text.substr(0, cross)), ParseSide(text.substr(cross + 1)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -16,6 +17,10 @@ enum class Telling { Print, PrintAndShow };
 // throws, that is one line on standard error and a failure; running out of memory too.
 int RunProgram(std::string_view name, const std::function<int()>& run,
                Telling telling = Telling::Print);
+
+// For a check of an option on the command line: why its value cannot be taken, or nothing. An
+// empty one names nothing, and the option would then mean what its user did not ask for.
+std::string RefuseEmpty(const std::string& value);
 
 // Of the option `--size WxH`. Throws for anything that the game cannot be played at.
 IVec2 ParseSize(std::string_view text);

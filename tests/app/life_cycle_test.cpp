@@ -116,27 +116,51 @@ TEST_F(LifeCycleTest, RunningOutOfMemoryEndsTheFrameAndTheGameSavesAsItEnds) {
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
 }
 
-TEST_F(LifeCycleTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain) {
+// A way for a save to fail, and what the player is told of it.
+struct SaveFault {
+  const char* name;
+  void (*fail)(FaultyFileSystem& files);
+  const char* cause;
+  const char* advice;
+};
+
+void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
+
+class FailedSaveTest : public LifeCycleTest, public testing::WithParamInterface<SaveFault> {};
+
+TEST_P(FailedSaveTest, AFailedSaveTellsThePlayerOnceAndTheNextSavePointTriesAgain) {
   Play();
   FaultyFileSystem& files = game.GetPlatform().files;
   const std::vector<std::string>& alerts = game.GetPlatform().device.alerts;
   Profile().AddItem("Marbles", 1);
   for (int save = 0; save < 2; ++save) {
-    files.FailChange(3);
+    GetParam().fail(files);
     game.SetFocus(false);
     game.SetFocus(true);
   }
   ASSERT_EQ(log.errors.size(), 2u);
   log.errors.clear();
-  ASSERT_THAT(alerts, ElementsAre(AllOf(HasSubstr("could not be saved"),
-                                        HasSubstr("No space left on device"),
-                                        HasSubstr("Free some space"))));
+  ASSERT_THAT(alerts,
+              ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr(GetParam().cause),
+                                HasSubstr(GetParam().advice))));
   EXPECT_THAT(Saved("UserInventory"), testing::Not(HasSubstr("Marbles")));
 
+  files.KeepOfRenamedFolders(FaultyFileSystem::RenamedFolders::Whole);
   game.SetFocus(false);
   EXPECT_THAT(Saved("UserInventory"), HasSubstr(R"("Marbles": 1.0)"));
   EXPECT_EQ(alerts.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedSaveTest,
+    testing::Values(SaveFault{"FullDisk", [](FaultyFileSystem& files) { files.FailChange(3); },
+                              "No space left on device", "Free some space"},
+                    SaveFault{"RenamesLoseFiles",
+                              [](FaultyFileSystem& files) {
+                                files.KeepOfRenamedFolders(FaultyFileSystem::RenamedFolders::Empty);
+                              },
+                              "did not keep", "Check the disk"}),
+    [](const auto& fault) { return std::string(fault.param.name); });
 
 // As when the player renames the data folder while the game runs, and the next game makes a new
 // one. Its saves, preferences and events stay out of the new folder.

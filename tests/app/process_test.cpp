@@ -120,7 +120,7 @@ TEST_F(ProcessTest, ALostDisplayIsAStopWithItsSave) {
 // Each stop signal comes while the display is stopped, so that the loop waits on it for ever in
 // the middle of a frame. The save is made all the same, of the state as the loop left it.
 TEST_F(ProcessTest, AStopSavesEvenWhenTheDisplayNeverAnswers) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU}) {
     SCOPED_TRACE(strsignal(signal));
     const std::unique_ptr<GameProcess> game = Start();
     kill(screen.Server(), SIGSTOP);
@@ -166,6 +166,82 @@ TEST_F(ProcessTest, AStopSavesEvenWhenTheDriverNeverAnswers) {
   EXPECT_EQ(game->KillLeftovers(), 0);
 }
 
+// At the soft limit on processor time the kernel warns with SIGXCPU, whose default would end the
+// game there and then, with nothing saved; the hard limit, long after, kills it.
+TEST_F(ProcessTest, ALimitOnProcessorTimeIsAStopWithItsSave) {
+  if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "No prlimit to set it";
+  const std::unique_ptr<GameProcess> game = Start();
+  fs::remove(Save());
+  // A second, which the game has used by now or soon will.
+  ASSERT_EQ(std::system(fmt::format("prlimit --pid {} --cpu=1:3600", game->Id()).c_str()), 0);
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+  EXPECT_TRUE(SavedAgain()) << game->Errors();
+  EXPECT_THAT(game->Errors(), HasSubstr("Asked to end by SIGXCPU (the limit on processor time)"));
+  EXPECT_EQ(game->KillLeftovers(), 0);
+}
+
+// Limits that a shell sets, too low for the game, met at the start rather than as blank text, lost
+// saves or a crash: each is named in a dialog, with how to raise it.
+TEST_F(ProcessTest, LimitsTooLowForTheGameAreRefusedAtTheStart) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"ulimit -n 16", "may open only 16 files at once, and needs"},
+      {"ulimit -s 64", "The stack may hold only 64 KiB"}};
+  for (const auto& [limit, told] : refusals) {
+    SCOPED_TRACE(limit);
+    GameProcess game(InFolder(fmt::format("{} && exec smithereens --data-dir data", limit)));
+    ASSERT_TRUE(game.Await([] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+        << game.Errors();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr(told));
+    EXPECT_THAT(game.Errors(), HasSubstr(std::string_view(limit).substr(0, 9)));
+    EXPECT_EQ(game.KillLeftovers(), 0);
+  }
+}
+
+// With as many files as it asks for, and with soft limits below what it needs that it raises, the
+// game plays and saves, and nothing fails for want of a file.
+TEST_F(ProcessTest, TheGamePlaysAndSavesWithTheLimitsThatItAsksFor) {
+  GameProcess asking(InFolder("ulimit -n 16 && exec smithereens --data-dir data"));
+  ASSERT_TRUE(asking.Await([] { return AskWindowToClose("Smithereens", WindowType::Dialog); }))
+      << asking.Errors();
+  ASSERT_EQ(asking.Wait(), 1);
+  const std::string::size_type at = asking.Errors().find("ulimit -n ");
+  ASSERT_NE(at, std::string::npos) << asking.Errors();
+  const int asked = std::stoi(asking.Errors().substr(at + 10));
+
+  for (const std::string& limits :
+       {fmt::format("ulimit -n {};", asked),
+        fmt::format("ulimit -n {} && ulimit -S -n 16 && ulimit -S -s 40;", asked)}) {
+    SCOPED_TRACE(limits);
+    const std::unique_ptr<GameProcess> game = Start(limits);
+    ASSERT_TRUE(game->Await([] { return FocusAndLeave("Smithereens"); })) << game->Errors();
+    fs::remove(Save());
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_TRUE(SavedAgain()) << game->Errors();
+    EXPECT_THAT(game->Errors(), Not(HasSubstr("Too many open files")));
+    EXPECT_THAT(game->Errors(), Not(HasSubstr("error:")));
+    fs::remove_all(here / "data");
+  }
+}
+
+// With no thread to be had, not even the one that reads the stop signals, the refusal says which
+// limit may be the cause, and a stop still ends it, as its signal's default does.
+TEST_F(ProcessTest, AGameThatCannotStartAThreadIsRefusedAndAStopEndsIt) {
+  if (geteuid() != 0 || std::system("command -v setpriv prlimit >/dev/null") != 0) {
+    GTEST_SKIP() << "Only root can play as a user of its own, with setpriv and prlimit";
+  }
+  fs::permissions(here, fs::perms::all, fs::perm_options::add);
+  GameProcess game(InFolder(
+      "exec setpriv --reuid=54321 --regid=54321 --clear-groups prlimit --nproc=1 smithereens "
+      "--data-dir data"));
+  ASSERT_TRUE(game.Await([&] { return game.Errors().find("(ulimit -u)") != std::string::npos; }))
+      << game.Errors();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 128 + SIGTERM) << game.Errors();
+  EXPECT_EQ(game.KillLeftovers(), 0);
+}
+
 // So that a stop signal never interrupts a call of the game or of a library: it is read by a
 // thread of the game's own, which blocks it too.
 TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
@@ -173,8 +249,8 @@ TEST_F(ProcessTest, EveryThreadOfTheGameBlocksTheStopSignals) {
   const std::map<pid_t, std::uint64_t> threads = BlockedSignals(game->Id());
   EXPECT_GT(threads.size(), 3u);
   for (const auto& [thread, blocked] : threads) {
-    EXPECT_TRUE(Has(blocked, SIGTERM) && Has(blocked, SIGINT) && Has(blocked, SIGHUP))
-        << "thread " << thread;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU})
+      EXPECT_TRUE(Has(blocked, signal)) << "thread " << thread << ", " << strsignal(signal);
   }
   game->Signal(SIGTERM);
   EXPECT_EQ(game->Wait(), 0) << game->Errors();
@@ -209,13 +285,15 @@ TEST_F(ProcessTest, ARefusalToStartIsToldWhenStandardErrorIsFullOrClosed) {
 // As `nohup` starts a program, or a shell its background job: those two signals stay ignored, in
 // the game and in the process of its dialog, and the stop that ends it is the one that came.
 TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
-  const std::unique_ptr<GameProcess> game = Start("trap '' HUP INT;");
+  const std::unique_ptr<GameProcess> game = Start("trap '' HUP INT XCPU;");
   const std::uint64_t ignored = IgnoredSignals(game->Id());
-  EXPECT_TRUE(Has(ignored, SIGHUP) && Has(ignored, SIGINT) && !Has(ignored, SIGTERM));
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) game->Signal(signal);
+  EXPECT_TRUE(Has(ignored, SIGHUP) && Has(ignored, SIGINT) && Has(ignored, SIGXCPU) &&
+              !Has(ignored, SIGTERM));
+  for (const int signal : {SIGHUP, SIGINT, SIGXCPU, SIGTERM}) game->Signal(signal);
   EXPECT_EQ(game->Wait(), 0) << game->Errors();
   EXPECT_THAT(game->Errors(), HasSubstr("Asked to end by SIGTERM"));
   EXPECT_THAT(game->Errors(), Not(HasSubstr("by SIGHUP")));
+  EXPECT_THAT(game->Errors(), Not(HasSubstr("by SIGXCPU")));
 
   const DataFolderLock otherGame(here / "held");
   GameProcess refused(InFolder("trap '' HUP; exec smithereens --data-dir held"));
@@ -225,8 +303,8 @@ TEST_F(ProcessTest, StopSignalsIgnoredAtStartStayIgnored) {
   ASSERT_EQ(dialogs.size(), 1u);
   const std::uint64_t ignoredByTheDialog = IgnoredSignals(dialogs[0]);
   EXPECT_TRUE(Has(ignoredByTheDialog, SIGHUP));
-  EXPECT_FALSE(Has(ignoredByTheDialog, SIGINT) || Has(ignoredByTheDialog, SIGTERM) ||
-               Has(ignoredByTheDialog, SIGPIPE) || Has(ignoredByTheDialog, SIGXFSZ));
+  for (const int signal : {SIGINT, SIGTERM, SIGXCPU, SIGPIPE, SIGXFSZ})
+    EXPECT_FALSE(Has(ignoredByTheDialog, signal)) << strsignal(signal);
   refused.Signal(SIGTERM);
   EXPECT_EQ(refused.Wait(), 1) << refused.Errors();
   EXPECT_EQ(refused.KillLeftovers(), 0);

@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 #include "app/game_process.h"
 #include "app/window_closer.h"
@@ -178,10 +179,20 @@ TEST_F(ProgramTest, BadInputGivesOneLineAndAFailure) {
       {"SDL_VIDEODRIVER=dummy smithereens", "OpenGL ES 3"},
       {"smithereens --data-dir file/data", "Cannot write to the data folder file/data"},
       {"smithereens --data-dir held", "another running game"},
+      {"smithereens --data-dir ''", "--data-dir: an empty value names nothing"},
       {"smithereens-playtest", "SCRIPT"},
       {"smithereens-playtest missing.play", "missing.play"},
+      {"smithereens-playtest ''", "SCRIPT: an empty value"},
+      {"smithereens-playtest --data-dir '' file", "--data-dir: an empty value"},
       {"smithereens-playtest --seed many file", "--seed"},
+      {"smithereens-playtest --seed '' file", "--seed: an empty value"},
+      {"smithereens-playtest --seed -1 file", "--seed: -1 is not a whole number"},
+      {"smithereens-playtest --seed 18446744073709551616 file", "--seed: 1844"},
+      {"smithereens-playtest --kill-at-change 0 file", "--kill-at-change: Value 0"},
+      {"smithereens-playtest --kill-at-change '' file", "--kill-at-change: an empty value"},
       {"smithereens-playtest --size big file", "Bad size"},
+      {"smithereens-playtest --size '' file", "Bad size"},
+      {"smithereens-bench --start-in ''", "an empty value names nothing"},
       {"smithereens-playtest --data-dir held file", "another running game"},
   };
   for (const auto& [command, reason] : cases) ExpectRefusal(command, reason);
@@ -245,6 +256,58 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_THAT(version.output, StartsWith("smithereens 1."));
 }
 
+// Installed under a prefix whose name a desktop entry must escape, and staged as a package is: the
+// entry names the program and its icon where they are installed, whatever is on the PATH, and the
+// program there starts and finds its files, refusing only for want of a display.
+TEST_F(ProgramTest, TheInstalledDesktopEntryNamesTheInstalledGame) {
+  const auto install = [&](const std::string& staging, const fs::path& prefix) {
+    const Outcome installed = Run(fmt::format("{} cmake --install '{}' --prefix '{}'", staging,
+                                              programs.string(), prefix.string()));
+    EXPECT_EQ(installed.status, 0) << installed.output << installed.errors;
+  };
+  // Its keys, and Exec's program as a desktop reads it: the string's escapes undone, and then the
+  // quoted word's, and a % that is doubled.
+  const auto read = [&](const fs::path& entry) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(files.Read(entry));
+    for (std::string line; std::getline(lines, line);) {
+      const std::string::size_type equals = line.find('=');
+      if (equals != line.npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    const auto unescape = [](std::string_view text) {
+      std::string plain;
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) ++at;
+        plain += text[at];
+      }
+      return plain;
+    };
+    std::string word = unescape(keys["Exec"]);
+    EXPECT_TRUE(word.size() > 1 && word.front() == '"' && word.back() == '"') << keys["Exec"];
+    word = unescape(std::string_view(word).substr(1, word.size() - 2));
+    for (std::size_t at = word.find("%%"); at != word.npos; at = word.find("%%", at + 1))
+      word.erase(at, 1);
+    keys["Exec"] = word;
+    return keys;
+  };
+
+  const fs::path prefix = here / "a $\"%prefix";
+  install("", prefix);
+  const auto keys = read(prefix / "share/applications/smithereens.desktop");
+  const std::string program = (prefix / "bin/smithereens").string();
+  EXPECT_EQ(keys.at("Exec"), program);
+  EXPECT_EQ(keys.at("TryExec"), program);
+  EXPECT_TRUE(fs::is_regular_file(keys.at("Icon"))) << keys.at("Icon");
+  EXPECT_TRUE(fs::is_regular_file(program));
+  ExpectRefusal(fmt::format("PATH=/usr/bin:/bin '{}' --data-dir data", program), "no display");
+
+  install("DESTDIR=stage", "/opt/smithereens");
+  const auto staged = read(here / "stage/opt/smithereens/share/applications/smithereens.desktop");
+  EXPECT_EQ(staged.at("Exec"), "/opt/smithereens/bin/smithereens");
+  EXPECT_TRUE(fs::is_regular_file(here / "stage" / fs::path(staged.at("Exec")).relative_path()));
+  EXPECT_TRUE(fs::is_regular_file(here / "stage" / fs::path(staged.at("Icon")).relative_path()));
+}
+
 TEST_F(ProgramTest, ThePlaytestPrintsOnlyStatesAndStopsAtTheLineThatFails) {
   const Outcome outcome =
       Run("printf 'wait 0.5\\nstate\\nexpect time > 1\\nstate\\n' | smithereens-playtest -");
@@ -280,7 +343,7 @@ TEST_F(ProgramTest, TheBenchmarkMeasuresEverything) {
 // The first save files tell that the game is up; removing one shows that it is written again.
 TEST_F(ProgramTest, TheGameSavesAndEndsInOrderOnASignal) {
   const VirtualScreen screen({360, 640});
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU}) {
     SCOPED_TRACE(strsignal(signal));
     const std::string data = fmt::format("data{}", signal);
     const fs::path save = here / data / "Saves/UserInventory.sav";
@@ -394,7 +457,7 @@ TEST_F(ProgramTest, ARefusalToStartIsShownInADialog) {
 // a terminal ends a program.
 class SignalTest : public ProgramTest {
  protected:
-  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 
   void SetUp() override {
     ProgramTest::SetUp();

@@ -277,6 +277,40 @@ TEST_F(SaveFilesTest, WhicheverOperationOfASaveFailsTheNextStartFindsTheOldSetOr
   }
 }
 
+// A disk that loses what a folder holds as it renames it: the set written never counts, the last
+// one stays whole, and the next save, on a disk that keeps its files, writes it all.
+TEST_F(SaveFilesTest, ASetThatTheDiskDidNotKeepWholeAsItRenamedItsFolderNeverCounts) {
+  using enum FaultyFileSystem::RenamedFolders;
+  for (const auto kept : {Empty, OneShort}) {
+    SCOPED_TRACE(kept == Empty ? "empty" : "one short");
+    fs::remove_all(PathOf(""));
+    log.errors.clear();
+    DataContainer& saves = Start();
+    ExtendedUserProfile profile(saves, clock);
+    profile.AddItem("Coins", 5);
+    saves.Save();
+    const auto old = Records();
+    std::vector<std::string> reports;
+    const Subscription reporting = saves.OnSaveFailed.Subscribe([&](const auto& failures) {
+      for (const SaveFailure& failure : failures) reports.push_back(failure.cause);
+    });
+    profile.AddItem("Coins", 5);
+    files.KeepOfRenamedFolders(kept);
+    saves.Save();
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("did not keep")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("did not keep")));
+    EXPECT_EQ(Records(), old);
+    EXPECT_FALSE(files.Exists(PathOf(".ready")));
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 5);
+
+    files.KeepOfRenamedFolders(Whole);
+    DataContainer& next = Start();
+    ExtendedUserProfile(next, clock).AddItem("Coins", 1);
+    next.Save();
+    EXPECT_EQ(ExtendedUserProfile(Start(), clock).GetItemCount("Coins"), 6);
+  }
+}
+
 // Nothing is set aside or reset, and the next start, once the machine lets it, finds it all.
 TEST_F(SaveFilesTest, AFileThatTheMachineRefusesStopsTheStartAndCostsNothing) {
   {

@@ -122,6 +122,7 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to) {
   DiskFileSystem::Rename(from, to);
   const Path source = Clean(from);
   const Path target = Clean(to);
+  if (_renamedFolders != RenamedFolders::Whole) LoseFilesOf(target);
   if (kept) Follow(target, *kept);
   Follow(source, target);
   _unsynced.push_back({.kind = Unsynced::Kind::Move,
@@ -142,6 +143,20 @@ void FaultyFileSystem::Remove(const Path& path) {
                        .path = name,
                        .kept = std::move(kept),
                        .folders = {name.parent_path()}});
+}
+
+// Behind the back of the power-cut model, as the disk's own fault.
+void FaultyFileSystem::LoseFilesOf(const Path& folder) {
+  const std::optional<FileEntry> found = Find(folder);
+  if (!found || !found->isFolder) return;
+  for (const FileEntry& file : List(folder)) {
+    if (!file.isFile) continue;
+    if (_renamedFolders == RenamedFolders::OneShort) {
+      fs::resize_file(file.path, file.size / 2);
+      return;
+    }
+    DiskFileSystem::Remove(file.path);
+  }
 }
 
 std::string FaultyFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) {

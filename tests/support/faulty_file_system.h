@@ -59,6 +59,11 @@ class FaultyFileSystem final : public DiskFileSystem {
   // Counts all that was done so far as on the disk, as a clean shutdown of the machine leaves it.
   void SyncAll() { _unsynced.clear(); }
 
+  // What a disk that loses files keeps of a folder that it renames, as some do, from now on: all
+  // that it holds, none of its files, or one of them cut to half its bytes.
+  enum class RenamedFolders { Whole, Empty, OneShort };
+  void KeepOfRenamedFolders(RenamedFolders kept) { _renamedFolders = kept; }
+
   // Every read and change of that path fails for the reason, as the machine would refuse it.
   void Refuse(const Path& path, std::errc reason) { _refused[path] = reason; }
   void Allow(const Path& path) { _refused.erase(path); }
@@ -98,6 +103,7 @@ class FaultyFileSystem final : public DiskFileSystem {
   };
 
   void CutPower(Loss loss);
+  void LoseFilesOf(const Path& folder);
   void FailFrom(int nth, bool lasting, std::errc reason);
   Fate NextChange(const Path& path);
   void CheckAllowed(const Path& path, std::string_view verb) const;
@@ -125,6 +131,7 @@ class FaultyFileSystem final : public DiskFileSystem {
   bool _dies = false;
   Loss _cut = Loss::None;  // At the failing change.
   bool _powerIsOut = false;
+  RenamedFolders _renamedFolders = RenamedFolders::Whole;
   std::map<Path, std::errc> _refused;
   std::vector<Unsynced> _unsynced;  // Oldest first.
   std::optional<TemporaryFolder> _copies;

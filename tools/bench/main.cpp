@@ -133,7 +133,7 @@ int Main(int argc, char** argv) {
   std::optional<std::string> startFolder;
   CLI::App line("Measures the game, with no display, and prints a JSON line.", "smithereens-bench");
   line.add_flag("--quick", isQuick, "Only show that it works: the figures mean nothing");
-  line.add_option(kStartOption, startFolder)->group("");
+  line.add_option(kStartOption, startFolder)->group("")->check(CLI::Validator(RefuseEmpty, ""));
   try {
     line.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +16,16 @@ std::string ListOfCommands() {
   std::string list = "Lines of a script:";
   for (const Command& command : Commands()) list += fmt::format("\n  {}", command.usage);
   return list;
+}
+
+// Digits alone, which 64 bits hold: the command line would take a sign, and more, and wrap them.
+std::string RefuseOtherThanSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+  if (failure == std::errc() && stop == end) return "";
+  return fmt::format("{} is not a whole number from 0 to {}", text,
+                     std::numeric_limits<std::uint64_t>::max());
 }
 
 void Play(const GameOptions& options, const std::string& scriptFile) {
@@ -36,15 +47,24 @@ int Main(int argc, char** argv) {
   std::string scriptFile;
   bool allowErrors = false;
   CLI::App line("Plays the game from a script, with no display.", "smithereens-playtest");
+  const CLI::Validator notEmpty(RefuseEmpty, "");
   line.add_option("--data-dir", dataFolder, "Keep progress here, not in a temporary folder")
-      ->type_name("DIR");
-  line.add_option("--seed", options.seed, "Seed the game's chances with this")->type_name("N");
+      ->type_name("DIR")
+      ->check(notEmpty);
+  line.add_option("--seed", options.seed, "Seed the game's chances with this")
+      ->type_name("N")
+      ->check(notEmpty)
+      ->check(CLI::Validator(RefuseOtherThanSeed, ""));
   line.add_option("--size", size, "Play on a screen of this size")->type_name("WxH");
   line.add_flag("--allow-errors", allowErrors, "Pass even if the game logs errors");
   line.add_option("--kill-at-change", options.killAtChange,
                   "Die by SIGKILL at this change to a file, as a crash would")
-      ->type_name("N");
-  line.add_option("SCRIPT", scriptFile, "A file, or - for standard input")->required();
+      ->type_name("N")
+      ->check(notEmpty)
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+  line.add_option("SCRIPT", scriptFile, "A file, or - for standard input")
+      ->required()
+      ->check(notEmpty);
   line.footer(ListOfCommands());
   try {
     line.parse(argc, argv);

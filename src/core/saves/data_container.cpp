@@ -173,7 +173,29 @@ void DataContainer::WriteEveryRecord(
   _files.CreateFolder(draft);
   for (const auto& [name, text] : texts) _files.Create(draft / name, text);
   _files.SyncFolder(draft);
-  _files.Rename(draft, _saveLocation / kReadyFolder);
+  const std::filesystem::path ready = _saveLocation / kReadyFolder;
+  _files.Rename(draft, ready);
+  CheckWhole(ready, texts);
+}
+
+// Some disks, such as a FAT one through FUSE, lose what a folder holds as they rename it. Such a
+// set never counts: nothing of it is moved over the records, which stay as the last save left them.
+void DataContainer::CheckWhole(const std::filesystem::path& ready,
+                               const std::vector<std::pair<std::string, std::string>>& texts) {
+  std::map<std::string, std::uintmax_t> sizes;
+  for (const FileEntry& file : _files.List(ready)) {
+    if (file.isFile) sizes[file.path.filename()] = file.size;
+  }
+  std::vector<std::string> lost;
+  for (const auto& [name, text] : texts) {
+    const auto found = sizes.find(name);
+    if (found == sizes.end() || found->second != text.size()) lost.push_back(name);
+  }
+  if (lost.empty()) return;
+  _files.Remove(ready);
+  throw Error("Cannot save in {}: the disk did not keep {}{} whole as it renamed the folder",
+              _saveLocation.string(), lost.front(),
+              lost.size() > 1 ? fmt::format(" and {} other records", lost.size() - 1) : "");
 }
 
 void DataContainer::MoveReadyFilesIntoPlace() {

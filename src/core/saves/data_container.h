@@ -102,6 +102,8 @@ class DataContainer {
   void CreateNewSaveFile(Entry& entry);
   void SaveContainer(Entry& entry);
   void WriteEveryRecord(const std::vector<std::pair<std::string, std::string>>& texts);
+  void CheckWhole(const std::filesystem::path& ready,
+                  const std::vector<std::pair<std::string, std::string>>& texts);
   void MoveReadyFilesIntoPlace();
   void SetAside(Entry& entry);
   std::filesystem::path GetContainerPath(const Entry& entry) const;

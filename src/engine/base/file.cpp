@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <limits>
 #include <utility>
@@ -53,13 +52,17 @@ void OpenFile::ExpectFile(std::uintmax_t limit) const {
 
 std::string OpenFile::ReadAll(std::uintmax_t limit) const {
   ExpectFile(limit);
+  // Read straight into the string, since a block on the stack would not fit a small one.
+  constexpr std::size_t kBlock = 1 << 16;
   std::string bytes;
-  std::array<char, 1 << 16> block;
-  while (const ssize_t count = Checked(read(_descriptor, block.data(), block.size()))) {
-    bytes.append(block.data(), count);
+  for (;;) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + kBlock);
+    const ssize_t count = Checked(read(_descriptor, bytes.data() + start, kBlock));
+    bytes.resize(start + count);
+    if (count == 0) return bytes;
     if (bytes.size() > limit) TooLarge(limit);  // It grew since it was looked at.
   }
-  return bytes;
 }
 
 void OpenFile::WriteAll(std::string_view bytes) const {

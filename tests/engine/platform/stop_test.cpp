@@ -33,7 +33,8 @@ void HandleSignalsByDefault() {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_DFL);
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGXCPU, SIGPIPE, SIGXFSZ})
+    std::signal(signal, SIG_DFL);
 }
 
 // A stop that the loop does not answer is saved by the stop's own thread, and then ends the
@@ -95,7 +96,7 @@ TEST_F(StuckStopTest, TheStopsThreadSavesAWholeStateWhetherTheLoopIsBusyOrWaitsF
                                                {1, "waiting at once"},
                                                {1000, "waiting later"}};
   for (const auto& [changes, loop] : loops) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGXCPU}) {
       SCOPED_TRACE(fmt::format("{}, {}", loop, strsignal(signal)));
       const Outcome outcome = Play(changes, signal);
       EXPECT_EQ(outcome.status, 1);
@@ -136,7 +137,7 @@ TEST(LaunchTest, AProgramThatTheGameStartsHasTheSignalsThatTheGameStartedWith) {
   for (std::string name, mask; lines >> name >> mask;) masks[name] = std::stoull(mask, nullptr, 16);
   const auto has = [](std::uint64_t mask, int signal) { return mask >> (signal - 1) & 1; };
   EXPECT_TRUE(has(masks["SigIgn:"], SIGHUP));
-  for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGXFSZ}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGXCPU, SIGPIPE, SIGXFSZ}) {
     SCOPED_TRACE(strsignal(signal));
     EXPECT_FALSE(has(masks["SigIgn:"], signal) || has(masks["SigBlk:"], signal))
         << DiskFileSystem().Read(told);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -129,6 +130,29 @@ TEST_F(StorageTest, KeepsBytesAndDescribesFiles) {
       ElementsAre(Field(&FileEntry::isFolder, true), Field(&FileEntry::size, 200'003),
                   AllOf(Field(&FileEntry::isFolder, false), Field(&FileEntry::isFile, false))));
   EXPECT_TRUE(files.List(folders.data / "missing").empty());
+}
+
+// As a thread's is under a low limit on the stack, which the C library follows for each thread.
+TEST_F(StorageTest, AFileIsReadWholeOnASmallStack) {
+  const std::string bytes(200'000, 'x');
+  files.Write(file, bytes);
+  struct Reading {
+    std::filesystem::path file;
+    std::string bytes;
+  } reading{file, ""};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 32 << 10), 0);
+  pthread_t thread;
+  const auto read = [](void* argument) -> void* {
+    auto& of = *static_cast<Reading*>(argument);
+    of.bytes = ReadFile(of.file, FileSystem::kAnySize);
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, read, &reading), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ(reading.bytes, bytes);
 }
 
 TEST_F(StorageTest, FailuresNameThePathAndTheReason) {

@@ -203,15 +203,32 @@ struct ShadersAlone {
 class UiDrawingWithoutTheFont : private ShadersAlone, public UiDrawing {
  protected:
   UiDrawingWithoutTheFont() : UiDrawing(folder.Path()) {}
+
+  // A folder of the installed assets, as it was.
+  void BringBack(std::string_view lost) { copy(Assets().Folder() / lost, folder.Path() / lost); }
 };
 
-TEST_F(UiDrawingWithoutTheFont, ItIsLoggedOnceAndTheRestIsDrawn) {
+// And an icon: each is told once, and drawn once it can be read again, as when the machine had no
+// file to spare for a moment.
+TEST_F(UiDrawingWithoutTheFont, ItIsLoggedOnceAndTheRestIsDrawnUntilItIsBack) {
   const LogCapture log;
-  AddRect(root, {{0, 0}, {1080, 1920}}).Add<TextGraphic>().SetText("I");
+  AddRect(root, {{0, 500}, {1080, 1920}}).Add<TextGraphic>().SetText("I");
+  AddImage({{0, 0}, {500, 500}}, Sprite("icons/coin.svg"));
   AddImage({{500, 0}, {1000, 500}}, PanelStyle{{kRed}});
   for (int round = 0; round < 3; ++round) Draw();
-  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("fonts/Quicksand-Bold.ttf")));
+  EXPECT_THAT(log.errors,
+              testing::UnorderedElementsAre(testing::HasSubstr("fonts/Quicksand-Bold.ttf"),
+                                            testing::HasSubstr("icons/coin.svg")));
   EXPECT_THAT(At(750, 250), LooksLike(kRed));
+  EXPECT_THAT(At(540, 1210), LooksLike(kBlack));
+  EXPECT_THAT(At(250, 250), LooksLike(kBlack));
+
+  for (const char* lost : {"fonts", "icons"}) BringBack(lost);
+  Seconds(1);
+  Draw();
+  EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_THAT(At(540, 1210), testing::Not(LooksLike(kBlack)));
+  EXPECT_THAT(At(250, 250), testing::Not(LooksLike(kBlack)));
 }
 
 }  // namespace

@@ -2,20 +2,29 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <csignal>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include "engine/base/error.h"
 
 namespace smithereens {
 namespace {
 
 // Those that the program ignores for itself, and hands back to what it starts.
 constexpr int kIgnored[] = {SIGPIPE, SIGXFSZ};
+
+// What a desktop usually gives a program at the least: its soft limits are raised that far where
+// the hard ones let them.
+constexpr rlim_t kUsualOpenFiles = 1024;  // No more, since a library may still use select().
+constexpr rlim_t kUsualStack = 8 << 20;   // Bytes.
 
 bool isSetUp = false;
 sigset_t maskAtStart;
@@ -38,6 +47,22 @@ sigset_t RestoredToDefault() {
   return restored;
 }
 
+void RaiseSoftLimit(int resource, rlim_t wanted) {
+  rlimit limit{};
+  if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur >= wanted) {
+    return;
+  }
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+  setrlimit(resource, &limit);
+}
+
+rlimit Limit(int resource) {
+  rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+  getrlimit(resource, &limit);
+  return limit;
+}
+
 }  // namespace
 
 void SetUpProcess() {
@@ -50,6 +75,38 @@ void SetUpProcess() {
         sigaction(number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
   }
   for (const int number : kIgnored) std::signal(number, SIG_IGN);
+  RaiseSoftLimit(RLIMIT_NOFILE, kUsualOpenFiles);
+  RaiseSoftLimit(RLIMIT_STACK, kUsualStack);
+}
+
+void ExpectStack(std::size_t bytes) {
+  const rlim_t limit = Limit(RLIMIT_STACK).rlim_cur;
+  if (limit != RLIM_INFINITY && limit < bytes) {
+    throw Error(
+        "The stack may hold only {} KiB, and the game needs {} KiB: raise the limit (ulimit "
+        "-s {})",
+        limit >> 10, bytes >> 10, bytes >> 10);
+  }
+}
+
+void ExpectOpenFiles(int more) {
+  const rlim_t limit = Limit(RLIMIT_NOFILE).rlim_cur;
+  if (limit == RLIM_INFINITY) return;
+  std::error_code failure;
+  const std::filesystem::directory_iterator descriptors("/proc/self/fd", failure);
+  rlim_t open = limit;  // When not one more can be opened to list them.
+  if (!failure) {
+    open = static_cast<rlim_t>(std::distance(std::filesystem::begin(descriptors), {})) - 1;
+  } else if (failure != std::errc::too_many_files_open) {
+    return;  // Nothing to count them by.
+  }
+  const rlim_t needed = open + static_cast<rlim_t>(more);
+  if (limit < needed) {
+    throw Error(
+        "The game may open only {} files at once, and needs {}: raise the limit (ulimit -n "
+        "{})",
+        limit, needed, needed);
+  }
 }
 
 bool IgnoredAtStart(int number) { return ignoredAtStart[number]; }

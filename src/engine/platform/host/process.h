@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,14 @@ namespace smithereens {
 // that the program opens later takes its number and its log. Makes a write to a closed pipe, or
 // past a limit on the size of files, fail (EPIPE, EFBIG) rather than end the process. Remembers
 // how the signals were handled when the process started, which a process that it starts gets
-// back. Call it first, before any thread starts.
+// back. Raises the soft limits on open files and on the stack towards the hard ones, up to what
+// a desktop usually gives. Call it first, before any thread starts.
 void SetUpProcess();
+
+// Throw, naming the limit and the command that raises it, unless the main thread's stack may grow
+// to that many bytes, or that many more files may be opened besides those open now.
+void ExpectStack(std::size_t bytes);
+void ExpectOpenFiles(int more);
 
 // Whether the signal was ignored when the process started, as `nohup` leaves SIGHUP and a shell's
 // background job SIGINT: such a signal stays ignored.

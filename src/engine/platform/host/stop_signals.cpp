@@ -15,7 +15,9 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/platform/host/process.h"
@@ -26,7 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 using Moment = std::chrono::steady_clock::time_point;
 
-constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 
 // From the stop: how long the loop has to begin to end the game by itself, how long the stop's
 // thread then tries to take the state, and when it ends a process that has saved and not ended.
@@ -108,7 +110,10 @@ std::string AwaitStop() {
   if (sources[0].revents & POLLIN) {
     signalfd_siginfo signal{};
     if (read(stop.signals, &signal, sizeof signal) == sizeof signal) {
-      return fmt::format("SIG{}", sigabbrev_np(static_cast<int>(signal.ssi_signo)));
+      const int number = static_cast<int>(signal.ssi_signo);
+      // That one is the kernel's, not a request of anyone's, so the log says what it means.
+      return fmt::format("SIG{}{}", sigabbrev_np(number),
+                         number == SIGXCPU ? " (the limit on processor time)" : "");
     }
   }
   const std::scoped_lock lock(stop.mutex);
@@ -191,7 +196,17 @@ void CatchStopSignals() {
   stop.signals = signalfd(-1, &caught, SFD_CLOEXEC);
   stop.wake = eventfd(0, EFD_CLOEXEC);
   if (stop.signals < 0 || stop.wake < 0) throw Error("Cannot wait for a stop: {}", strerror(errno));
-  std::thread(Watch).detach();
+  try {
+    std::thread(Watch).detach();
+  } catch (const std::system_error& failure) {
+    // Nothing would read them, and the refusal that follows is to end as they ask.
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+    close(std::exchange(stop.wake, -1));
+    throw Error(
+        "Cannot start a thread: {}. The limit on the user's processes (ulimit -u) may be "
+        "reached.",
+        failure.code().message());
+  }
 }
 
 bool StopSignalled() { return shared && shared->stopped; }

@@ -7,12 +7,13 @@
 
 namespace smithereens {
 
-// SIGTERM, SIGINT and SIGHUP: how a desktop session, a terminal or a user asks a program to end.
-// From this call on, each that was not ignored at start is blocked in every thread and taken by a
-// thread of its own, so that none interrupts a call of the game or of its libraries. It marks that
-// the program is to stop, which the window's loop reads before its next frame. Call it after
-// SetUpProcess and before any thread starts, since a thread takes its mask from the one that
-// starts it.
+// SIGTERM, SIGINT and SIGHUP: how a desktop session, a terminal or a user asks a program to end;
+// and SIGXCPU, which the kernel sends as a warning when a limit on processor time is reached, well
+// before it kills the process at the hard one. From this call on, each that was not ignored at
+// start is blocked in every thread and taken by a thread of its own, so that none interrupts a call
+// of the game or of its libraries. It marks that the program is to stop, which the window's loop
+// reads before its next frame. Call it after SetUpProcess and before any thread starts, since a
+// thread takes its mask from the one that starts it.
 void CatchStopSignals();
 
 // Whether a stop has come since: one of those signals, or a thread that gave up.

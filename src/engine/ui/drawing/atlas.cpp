@@ -16,16 +16,23 @@ namespace {
 constexpr float kHeadroom = 1.4f;
 constexpr float kMaxHeadroom = 100;  // Pixels.
 constexpr float kMaxShrink = 1.9f;
+constexpr double kRetryPeriod = 1;  // Seconds, for a sprite that could not be loaded.
 
 }  // namespace
 
 UiAtlas::UiAtlas(World& world, IVec2 size) : _world(world), _texture(size, PixelFormat::Rgba) {}
 
 const UiAtlas::Entry* UiAtlas::Glyph(char32_t code) {
+  Font& font = _world.System<Font>();
+  // Those of a font that could not be read were empty.
+  if (const int version = font.Version(); version != _glyphsOf) {
+    _glyphs.clear();
+    _glyphsOf = version;
+  }
   const auto [found, isNew] = _glyphs.try_emplace(code);
   std::optional<Entry>& entry = found->second;
   if (isNew) {
-    const GlyphField field = _world.System<Font>().MakeField(code);
+    const GlyphField field = font.MakeField(code);
     if (!field.image.IsEmpty()) entry = Store(field.image);
     if (entry) entry->bounds = field.bounds;
   }
@@ -42,17 +49,19 @@ const UiAtlas::Entry* UiAtlas::Picture(const Sprite& sprite, float longestSideIn
   for (const Rendition& rendition : renditions) {
     if (rendition.side >= wanted && rendition.side <= wanted * kMaxShrink) return &rendition.entry;
   }
-  if (_unloadable.contains(sprite.Name())) return nullptr;
+  const auto unloadable = _unloadable.find(sprite.Name());
+  if (unloadable != _unloadable.end() && _world.Time() < unloadable->second) return nullptr;
   const float side = std::ceil(std::min({wanted * kHeadroom, wanted + kMaxHeadroom, largest}));
   Image image;
   try {
     image = Render(sprite, side);
   } catch (const Error& error) {
     // Said once: it would fail again in every frame, and the rest of the screen still draws.
-    _unloadable.emplace(sprite.Name());
-    LogError("{}", error.what());
+    if (unloadable == _unloadable.end()) LogError("{}", error.what());
+    _unloadable.insert_or_assign(std::string(sprite.Name()), _world.Time() + kRetryPeriod);
     return nullptr;
   }
+  if (unloadable != _unloadable.end()) _unloadable.erase(unloadable);
   const std::optional<Entry> entry = Store(image);
   return entry ? &renditions.emplace_back(Rendition{side, *entry}).entry : nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ class UiAtlas {
   UiAtlas(World& world, IVec2 size);
 
   // Null when there is nothing to draw, or no room. A sprite that cannot be loaded is logged the
-  // first time, and is null from then on.
+  // first time, and is null until it loads, which it is tried again for once a second of the
+  // world's time, as when the machine had no file to spare.
   const Entry* Glyph(char32_t code);
   const Entry* Picture(const Sprite& sprite, float longestSideInPixels);
 
@@ -54,8 +54,10 @@ class UiAtlas {
   GlTexture _texture;
   std::vector<Shelf> _shelves;
   std::map<char32_t, std::optional<Entry>> _glyphs;
+  int _glyphsOf = 0;  // The version of the font that they were made from.
   std::map<std::string, std::vector<Rendition>, std::less<>> _sprites;
-  std::set<std::string, std::less<>> _unloadable;  // Kept through a Clear.
+  // Each with the world's time when it may be tried again. Kept through a Clear.
+  std::map<std::string, double, std::less<>> _unloadable;
   bool _overflowed = false;
 };
 

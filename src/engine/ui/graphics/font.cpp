@@ -16,6 +16,7 @@ namespace smithereens {
 namespace {
 
 constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";
+constexpr double kRereadPeriod = 1;  // Seconds.
 
 struct Edge {
   Vec2 from;
@@ -176,13 +177,24 @@ Font::Font(const Assets& assets) : _face(std::make_unique<Face>()) {
   }
 }
 
-Font::Font(World& world) {
+Font::Font(World& world) : _world(&world) { Read(); }
+
+void Font::Read() {
   try {
-    *this = Font(world.System<Assets>());
+    Font read(_world->System<Assets>());
+    _face = std::move(read._face);
+    _advances.clear();
+    ++_version;
   } catch (const Error& error) {
     // Said once: text is laid out in every frame, and the rest of the screen still draws.
-    LogError("{}", error.what());
+    if (_nextRead == 0) LogError("{}", error.what());
+    _nextRead = _world->Time() + kRereadPeriod;
   }
+}
+
+int Font::Version() {
+  if (!_face && _world && _world->Time() >= _nextRead) Read();
+  return _version;
 }
 
 Font::~Font() = default;

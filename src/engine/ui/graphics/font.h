@@ -28,7 +28,8 @@ class Font {
 
   // Throws, naming the file, unless it reads and every printable ASCII character of it loads.
   explicit Font(const Assets& assets);
-  // One that cannot be read is logged, and draws nothing.
+  // One that cannot be read, as when the machine has no file to spare, is logged once and draws
+  // nothing meanwhile; it is read again once a second of the world's time, as Version is asked.
   explicit Font(World& world);
   ~Font();
   Font(Font&&) noexcept;
@@ -37,11 +38,20 @@ class Font {
   float Advance(char32_t code);
   GlyphField MakeField(char32_t code);
 
+  // Changes when the face does, so that what was laid out or drawn with the one before is done
+  // again. Asking for it reads a font that could not be read again, once it is time.
+  int Version();
+
  private:
   struct Face;
 
+  void Read();
+
   std::unique_ptr<Face> _face;
   std::map<char32_t, float> _advances;
+  World* _world = nullptr;  // Where a font that could not be read is read again.
+  double _nextRead = 0;     // The world's time.
+  int _version = 0;
 };
 
 }  // namespace smithereens

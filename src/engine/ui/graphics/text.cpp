@@ -21,10 +21,13 @@ const TextLayout& TextGraphic::Layout() const {
 
 const TextLayout& TextGraphic::LayoutIn(Vec2 size) const {
   const TextBox box{size, fontSize, lineSpacing, wrap, shrinkToFit};
-  if (box != _laidOutBox || _text != _laidOutText) {
-    _layout.Set(GetWorld().System<Font>(), _text, box);
+  Font& font = GetWorld().System<Font>();
+  const int version = font.Version();
+  if (box != _laidOutBox || _text != _laidOutText || version != _laidOutFont) {
+    _layout.Set(font, _text, box);
     _laidOutBox = box;
     _laidOutText = _text;
+    _laidOutFont = version;
   }
   return _layout;
 }

@@ -51,6 +51,7 @@ class TextGraphic : public Graphic {
   mutable TextLayout _layout;
   mutable std::string _laidOutText;
   mutable TextBox _laidOutBox;
+  mutable int _laidOutFont = 0;  // Its version.
 };
 
 }  // namespace smithereens

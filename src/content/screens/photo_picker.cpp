@@ -36,6 +36,24 @@ UiNode AddEmptyNote(UiNode board) {
   return note;
 }
 
+// While the Pictures folder is read, which a share may take long to answer.
+UiNode AddLookingNote(UiNode board) {
+  const UiNode note = board.Child("Looking");
+  const auto mascot = AddMedallion(note, {540, 800}, 250);
+  mascot->skin = PictureSprite("mascot-head");
+  mascot.Add<IdleMotion>().rock = 7;
+  AddText(note, "Headline", {90, 1130, 900, 110}, "LOOKING FOR PHOTOS", AccentText(84));
+  return note;
+}
+
+// Told as a cell tells a photo that cannot be read.
+UiNode AddUnreadableNote(UiNode screen) {
+  const UiRow note(screen, "Unreadable", {60, 1800, 960, 70, Anchor::Bottom});
+  note.Icon("close", 64);
+  note.Text("That file cannot be read as a photo", LightText(42));
+  return note;
+}
+
 }  // namespace
 
 void BuildPhotoPicker(SceneObject& root) {
@@ -51,9 +69,11 @@ void BuildPhotoPicker(SceneObject& root) {
   grid.pitch = Vec2(kCellSize + kGap);
   grid.margin = kGap / 2;
   for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
+  grid.lookingNote = AddLookingNote(board);
   grid.emptyNote = AddEmptyNote(board);
-  AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
-          "You can also drop a photo on this window", LightText(42));
+  grid.hint = AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
+                      "You can also drop a photo on this window", LightText(42));
+  grid.unreadableNote = AddUnreadableNote(screen);
 
   const UiNode header = AddSafeArea(screen);
   grid.title = AddText(header, "Title", {200, 68, 680, 100, Anchor::Top}, "", LightText(80));

@@ -46,13 +46,13 @@ void WindowHost::Run() {
 }
 
 float WindowHost::WaitForFrame() {
-  const AwayFromState away;
+  const AwayFromState away("the clock");
   return _limiter.WaitForFrame(_platform.performance.targetFrameRate);
 }
 
 void WindowHost::Nap() {
   {
-    const AwayFromState away;
+    const AwayFromState away("the clock");
     SleepFor(kNap);
   }
   _limiter.Restart();
@@ -69,14 +69,14 @@ void WindowHost::PumpEvents() {
 }
 
 bool WindowHost::Poll(SDL_Event& event) {
-  const AwayFromState away;
+  const AwayFromState away("the display");
   return SDL_PollEvent(&event);
 }
 
 void WindowHost::FitToWindow() {
   IVec2 pixels, window;
   {
-    const AwayFromState away;
+    const AwayFromState away("the display");
     pixels = _display.PixelSize();
     window = _display.WindowSize();
   }
@@ -86,7 +86,7 @@ void WindowHost::FitToWindow() {
 
 // Reads the state and changes none of it; the driver and the display may hold it up for ever.
 void WindowHost::Draw() {
-  const AwayFromState away;
+  const AwayFromState away("the driver or the display");
   _needsDrawing = false;
   _view.Draw().Present(_viewport.window, _viewport.origin, kBars);
   _display.Present(_platform.performance.vSyncCount);

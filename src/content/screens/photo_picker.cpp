@@ -25,24 +25,20 @@ PhotoGrid::Cell AddCell(UiNode content) {
   return {button, picture, unreadable};
 }
 
-UiNode AddEmptyNote(UiNode board) {
-  const UiNode note = board.Child("Empty");
+// The mascot over a headline, in the middle of the board.
+UiNode AddNote(UiNode board, std::string name, std::string_view headline) {
+  const UiNode note = board.Child(std::move(name));
   const auto mascot = AddMedallion(note, {540, 800}, 250);
   mascot->skin = PictureSprite("mascot-head");
   mascot.Add<IdleMotion>().rock = 7;
-  AddText(note, "Headline", {90, 1130, 900, 110}, "NO PHOTOS YET", AccentText(84));
-  AddText(note, "Advice", {90, 1260, 900, 150},
-          "Save one in your Pictures folder\nand it will show up here.", LightText(48));
+  AddText(note, "Headline", {90, 1130, 900, 110}, headline, AccentText(84));
   return note;
 }
 
-// While the Pictures folder is read, which a share may take long to answer.
-UiNode AddLookingNote(UiNode board) {
-  const UiNode note = board.Child("Looking");
-  const auto mascot = AddMedallion(note, {540, 800}, 250);
-  mascot->skin = PictureSprite("mascot-head");
-  mascot.Add<IdleMotion>().rock = 7;
-  AddText(note, "Headline", {90, 1130, 900, 110}, "LOOKING FOR PHOTOS", AccentText(84));
+UiNode AddEmptyNote(UiNode board) {
+  const UiNode note = AddNote(board, "Empty", "NO PHOTOS YET");
+  AddText(note, "Advice", {90, 1260, 900, 150},
+          "Save one in your Pictures folder\nand it will show up here.", LightText(48));
   return note;
 }
 
@@ -69,7 +65,8 @@ void BuildPhotoPicker(SceneObject& root) {
   grid.pitch = Vec2(kCellSize + kGap);
   grid.margin = kGap / 2;
   for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
-  grid.lookingNote = AddLookingNote(board);
+  // While the Pictures folder is read, which a share may take long to answer.
+  grid.lookingNote = AddNote(board, "Looking", "LOOKING FOR PHOTOS");
   grid.emptyNote = AddEmptyNote(board);
   grid.hint = AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
                       "You can also drop a photo on this window", LightText(42));

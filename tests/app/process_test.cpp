@@ -168,7 +168,10 @@ TEST_F(ProcessTest, AStopWhileThePicturesFolderDoesNotAnswerSavesAndEnds) {
       std::system(
           InFolder("smithereens-playtest --data-dir data photo.play >/dev/null 2>&1").c_str()),
       0);
-  const std::unique_ptr<GameProcess> game = Start("export HOME=. XDG_CONFIG_HOME=.;");
+  // A sanitized build's leak check stops every thread as the process ends, and would wait for the
+  // one that the kernel holds until the share answers.
+  const std::unique_ptr<GameProcess> game =
+      Start("export HOME=. XDG_CONFIG_HOME=. ASAN_OPTIONS=detect_leaks=0;");
   // In the window of 360 x 640: the HUD's photo button, the crop screen's way back to the photo
   // window, and its button that opens the picker. Each click is harmless where it misses.
   const std::pair<int, int> clicks[] = {{53, 268}, {150, 496}, {180, 523}};

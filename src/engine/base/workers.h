@@ -72,7 +72,7 @@ class Workers {
     std::condition_variable posted;
     std::deque<std::function<void()>> jobs;
     bool isStopping = false;
-    int started = 0;  // Threads, each of which ends once the workers have gone.
+    int started = 0;  // Threads, each of which ends once the workers have gone and its job is done.
   };
 
   void Post(std::function<void()> job);

@@ -187,8 +187,8 @@ std::string Unanswered(const std::string& cause, Moment stopped) {
     } else if (givenUp || !changes(std::max(stopped + kEnd, now + kTry))) {
       // No game, or one saved: the process ends by itself unless something that it closes holds it.
       End(givenUp ? cause
-                  : fmt::format("{} came, and the game did not end within {:.1f} s", cause,
-                                SecondsSince(stopped)));
+                  : fmt::format("{} came, and the game {}did not answer within {:.1f} s", cause,
+                                phase == Phase::Ended ? "saved but " : "", SecondsSince(stopped)));
     }
   }
 }

@@ -36,7 +36,7 @@ class StalledFolder {
 
   explicit StalledFolder(Janitor janitor) : _janitor(std::move(janitor)) {}
 
-  // On one of the file system's threads.
+  // On one of the file system's threads, as a listing comes: waits until it is released.
   void Listed();
 
   std::optional<Janitor> _janitor;

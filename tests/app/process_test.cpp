@@ -21,6 +21,7 @@
 #include "engine/ui/layout/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "support/session.h"
+#include "support/stalled_folder.h"
 #include "support/virtual_screen.h"
 
 // The game's own process, as a hostile machine runs it: a display that goes away or stalls, closed
@@ -240,6 +241,54 @@ TEST_F(ProcessTest, AGameThatCannotStartAThreadIsRefusedAndAStopEndsIt) {
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 128 + SIGTERM) << game.Errors();
   EXPECT_EQ(game.KillLeftovers(), 0);
+}
+
+// The Pictures folder is on a share that stopped answering as the picker lists it. The game goes on
+// meanwhile, and a stop saves and ends it in order, within two seconds. Only the thread that waits
+// on the share is left, which the kernel keeps until the share answers: the process is reaped then.
+TEST_F(ProcessTest, AStopWhileThePicturesFolderDoesNotAnswerSavesAndEnds) {
+  std::string why;
+  const std::unique_ptr<StalledFolder> pictures = StalledFolder::Mount(here / "Pictures", why);
+  if (!pictures) GTEST_SKIP() << why;
+  // A player who has opened the photo window once, so that its button is on the HUD.
+  files.Write(here / "photo.play",
+              "start\nattack 60\nresume\nattack 60\nresume\nwait 0.3\nclick Photo\nwait 0.3\n"
+              "expect window == TakePhotoWindow\n");
+  ASSERT_EQ(
+      std::system(
+          InFolder("smithereens-playtest --data-dir data photo.play >/dev/null 2>&1").c_str()),
+      0);
+  // A sanitized build's leak check stops every thread as the process ends, and would wait for the
+  // one that the kernel holds until the share answers.
+  const std::unique_ptr<GameProcess> game =
+      Start("export HOME=. XDG_CONFIG_HOME=. ASAN_OPTIONS=detect_leaks=0;");
+  // In the window of 360 x 640: the HUD's photo button, the crop screen's way back to the photo
+  // window, and its button that opens the picker. Each click is harmless where it misses.
+  const std::pair<int, int> clicks[] = {{53, 268}, {150, 496}, {180, 523}};
+  for (int click = 0; click < kTicks / 6 && !pictures->IsListed(); ++click) {
+    const auto [x, y] = clicks[click % 3];
+    std::system(fmt::format("xdotool mousemove {} {} click 1", x, y).c_str());
+    pictures->AwaitListing(kTick * 6);
+  }
+  ASSERT_TRUE(pictures->IsListed()) << game->Errors();
+
+  fs::remove(Save());
+  const auto stopped = std::chrono::steady_clock::now();
+  game->Signal(SIGTERM);
+  // Its main thread has ended once the kernel tells it as a zombie.
+  const auto mainThread = fmt::format("/proc/{0}/task/{0}/stat", game->Id());
+  const auto hasEnded = [&] {
+    std::ifstream stat(mainThread);
+    std::string line;
+    std::getline(stat, line);
+    return line.size() > line.rfind(')') + 2 && line[line.rfind(')') + 2] == 'Z';
+  };
+  EXPECT_TRUE(game->Await(hasEnded)) << game->Errors();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2)) << game->Errors();
+  EXPECT_TRUE(SavedAgain()) << game->Errors();
+  pictures->Release();
+  EXPECT_EQ(game->Wait(), 0) << game->Errors();
+  EXPECT_EQ(game->KillLeftovers(), 0);
 }
 
 // So that a stop signal never interrupts a call of the game or of a library: it is read by a

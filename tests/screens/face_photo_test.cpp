@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "core/flow/level_commands.h"
@@ -267,6 +269,52 @@ TEST_F(FacePhotoTest, ThePickerListsNewestFirstAndReachesTheOldestByScrolling) {
   for (int swipe = 0; swipe < 3; ++swipe) game.Run("drag 0.5 0.85 0.5 0.15 0.1");
   game.Run("wait 1\nclick 39.webp\nwait 0.4");
   EXPECT_EQ(CropScreen().area->ShownImage().Size(), IVec2(16, 8));
+}
+
+// The Pictures folder may be on a share that answers late or never. The frames go on meanwhile, so
+// here they do not wait for the work of other threads while the listing is held.
+TEST_F(FacePhotoTest, ThePickerLooksForPhotosAsTheGameGoesOnAndFillsOnceTheFolderAnswers) {
+  WritePicture("late.jpg", kJpeg);
+  OpenWindow();
+  game.GetPlatform().files.HoldListing(Pictures());
+  game.GetPlatform().clock.stopsForWork = false;
+  OpenPicker();
+  World& picker = *game.GetHost().OverlayWorld();
+  const long frame = picker.FrameCount();
+  game.Wait(1);
+  EXPECT_GT(picker.FrameCount(), frame + 30);
+  EXPECT_TRUE(Shows("Looking") && !Shows("Empty") && !Shows("late.jpg"));
+  game.Run("click Close\nwait 0.4\nexpect window == TakePhotoWindow");
+
+  OpenPicker();
+  EXPECT_TRUE(Shows("Looking"));
+  game.GetPlatform().files.ReleaseListing();
+  game.GetPlatform().clock.stopsForWork = true;
+  game.Step();
+  EXPECT_TRUE(Shows("late.jpg") && !Shows("Looking") && !Shows("Empty"));
+}
+
+// What is dropped is read on a worker thread, since a pipe or a share may keep a reader waiting.
+TEST_F(FacePhotoTest, ADroppedFileThatIsNoPhotoIsToldAndThePickerStaysOpen) {
+  const std::filesystem::path pipe = game.DataFolder() / "drop.jpg";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  std::filesystem::create_directory(game.DataFolder() / "folder.png");
+  std::ofstream(game.DataFolder() / "cut.jpg", std::ios::binary) << kJpeg.substr(0, 100);
+  std::ofstream(game.DataFolder() / "notes.txt") << "Not a photo";
+  OpenWindow();
+  OpenPicker();
+  for (const char* name : {"drop.jpg", "folder.png", "cut.jpg", "notes.txt"}) {
+    SCOPED_TRACE(name);
+    game.GetHost().DropFile(game.DataFolder() / name);
+    game.Wait(0.4);
+    EXPECT_TRUE(Shows("Unreadable") && !Shows("Hint"));
+    EXPECT_FALSE(CropScreen().IsOpen());
+  }
+  Quartered({64, 64}).SavePng(game.DataFolder() / "photo.txt");
+  game.GetHost().DropFile(game.DataFolder() / "photo.txt");
+  game.Wait(0.4);
+  EXPECT_TRUE(CropScreen().IsOpen());
+  EXPECT_FALSE(Shows("Unreadable"));
 }
 
 TEST_F(FacePhotoTest,

@@ -159,6 +159,28 @@ void FaultyFileSystem::LoseFilesOf(const Path& folder) {
   }
 }
 
+void FaultyFileSystem::HoldListing(const Path& folder) {
+  const std::scoped_lock lock(_listing);
+  _heldListing = Clean(folder);
+}
+
+void FaultyFileSystem::ReleaseListing() {
+  {
+    const std::scoped_lock lock(_listing);
+    _heldListing.reset();
+  }
+  _released.notify_all();
+}
+
+std::vector<FileEntry> FaultyFileSystem::List(const Path& folder) {
+  {
+    std::unique_lock lock(_listing);
+    _released.wait_for(lock, std::chrono::minutes(1),
+                       [&] { return _heldListing != Clean(folder); });
+  }
+  return DiskFileSystem::List(folder);
+}
+
 std::string FaultyFileSystem::ReadBounded(const Path& file, std::uintmax_t limit) {
   CheckAllowed(file, "read");
   return DiskFileSystem::ReadBounded(file, limit);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,6 +72,13 @@ class FaultyFileSystem final : public DiskFileSystem {
 
   int ChangeCount() const { return _changes; }
 
+  // Until it is released, a listing of the folder waits, on whichever thread lists it, as on a
+  // share that stopped answering; for a minute at most, so that a test held up by it fails.
+  void HoldListing(const Path& folder);
+  void ReleaseListing();
+
+  std::vector<FileEntry> List(const Path& folder) override;
+
   void CreateFolder(const Path& folder) override;
   void Write(const Path& file, std::string_view bytes) override;
   void Append(const Path& file, std::string_view bytes) override;
@@ -136,6 +145,10 @@ class FaultyFileSystem final : public DiskFileSystem {
   std::vector<Unsynced> _unsynced;  // Oldest first.
   std::optional<TemporaryFolder> _copies;
   int _copyCount = 0;
+
+  std::mutex _listing;  // For what follows, which listings on other threads read.
+  std::condition_variable _released;
+  std::optional<Path> _heldListing;
 };
 
 }  // namespace smithereens

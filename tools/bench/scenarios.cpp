@@ -2,6 +2,7 @@
 
 #include "bench/process_usage.h"
 #include "core/windows/window_service.h"
+#include "engine/ui/ui_probe.h"
 #include "playtest/attack.h"
 #include "playtest/headless_game.h"
 #include "playtest/player.h"
@@ -147,6 +148,16 @@ std::map<std::string_view, double> OpenWindows(HeadlessGame& game, FrameMeter& m
   return longest;
 }
 
+// Clicks the photo once the picker shows it: the folder is listed on a worker thread, which these
+// frames do not wait for.
+void ClickInPicker(HeadlessGame& game, const std::filesystem::path& photo) {
+  const std::string name = photo.filename().string();
+  game.Click("PickPhoto");
+  game.WaitUntil([&] { return !FindUiObjects(game.GetHost().FrontWorld(), name).empty(); },
+                 kPatience, "the photo in the picker");
+  game.Click(name);
+}
+
 FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo) {
   const std::filesystem::path& pictures = game.GetPlatform().folders.pictures;
   std::filesystem::create_directories(pictures);
@@ -154,8 +165,7 @@ FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesyste
   OpenTakePhoto(game, meter);
   const Pictrim& screen = Pictrim::Instance(game.GetWorld());
   return meter.Measure([&] {
-    game.Click("PickPhoto");
-    game.Click(photo.filename().string());
+    ClickInPicker(game, photo);
     game.WaitUntil([&] { return screen.IsOpen(); }, kPatience, "the photo on the crop screen");
     game.Click("Crop");
     game.WaitUntil([&] { return IsOnTop(game, TypeOf<GameWindow>()); }, kPatience, "the HUD");
@@ -165,8 +175,7 @@ FrameCosts PickPhoto(HeadlessGame& game, FrameMeter& meter, const std::filesyste
 FrameCosts LeavePhoto(HeadlessGame& game, FrameMeter& meter, const std::filesystem::path& photo) {
   OpenTakePhoto(game, meter);
   return meter.Measure([&] {
-    game.Click("PickPhoto");
-    game.Click(photo.filename().string());
+    ClickInPicker(game, photo);
     game.Click("Close");
     game.WaitUntil([&] { return IsOnTop(game, TypeOf<GameWindow>()); }, kPatience, "the HUD");
   });

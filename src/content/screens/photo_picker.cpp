@@ -25,14 +25,28 @@ PhotoGrid::Cell AddCell(UiNode content) {
   return {button, picture, unreadable};
 }
 
-UiNode AddEmptyNote(UiNode board) {
-  const UiNode note = board.Child("Empty");
+// The mascot over a headline, in the middle of the board.
+UiNode AddNote(UiNode board, std::string name, std::string_view headline) {
+  const UiNode note = board.Child(std::move(name));
   const auto mascot = AddMedallion(note, {540, 800}, 250);
   mascot->skin = PictureSprite("mascot-head");
   mascot.Add<IdleMotion>().rock = 7;
-  AddText(note, "Headline", {90, 1130, 900, 110}, "NO PHOTOS YET", AccentText(84));
+  AddText(note, "Headline", {90, 1130, 900, 110}, headline, AccentText(84));
+  return note;
+}
+
+UiNode AddEmptyNote(UiNode board) {
+  const UiNode note = AddNote(board, "Empty", "NO PHOTOS YET");
   AddText(note, "Advice", {90, 1260, 900, 150},
           "Save one in your Pictures folder\nand it will show up here.", LightText(48));
+  return note;
+}
+
+// Told as a cell tells a photo that cannot be read.
+UiNode AddUnreadableNote(UiNode screen) {
+  const UiRow note(screen, "Unreadable", {60, 1800, 960, 70, Anchor::Bottom});
+  note.Icon("close", 64);
+  note.Text("That file cannot be read as a photo", LightText(42));
   return note;
 }
 
@@ -51,9 +65,12 @@ void BuildPhotoPicker(SceneObject& root) {
   grid.pitch = Vec2(kCellSize + kGap);
   grid.margin = kGap / 2;
   for (int i = 0; i < kRows * grid.columns; ++i) grid.cells.push_back(AddCell(list.content));
+  // While the Pictures folder is read, which a share may take long to answer.
+  grid.lookingNote = AddNote(board, "Looking", "LOOKING FOR PHOTOS");
   grid.emptyNote = AddEmptyNote(board);
-  AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
-          "You can also drop a photo on this window", LightText(42));
+  grid.hint = AddText(screen, "Hint", {60, 1800, 960, 70, Anchor::Bottom},
+                      "You can also drop a photo on this window", LightText(42));
+  grid.unreadableNote = AddUnreadableNote(screen);
 
   const UiNode header = AddSafeArea(screen);
   grid.title = AddText(header, "Title", {200, 68, 680, 100, Anchor::Top}, "", LightText(80));

@@ -5,28 +5,30 @@ namespace smithereens {
 Workers::~Workers() {
   std::deque<std::function<void()>> skipped;
   {
-    const std::scoped_lock lock(_mutex);
-    _isStopping = true;
-    skipped.swap(_jobs);
+    const std::scoped_lock lock(_queue->mutex);
+    _queue->isStopping = true;
+    skipped.swap(_queue->jobs);
   }
-  _posted.notify_all();
-  for (std::thread& thread : _threads) thread.join();
+  _queue->posted.notify_all();
 }
 
 void Workers::Post(std::function<void()> job) {
-  const std::scoped_lock lock(_mutex);
-  _jobs.push_back(std::move(job));
-  if (std::ssize(_threads) < _threadCount) _threads.emplace_back([this] { Serve(); });
-  _posted.notify_one();
+  const std::scoped_lock lock(_queue->mutex);
+  _queue->jobs.push_back(std::move(job));
+  if (_queue->started < _queue->threadCount) {
+    ++_queue->started;
+    std::thread([queue = _queue] { Serve(queue); }).detach();
+  }
+  _queue->posted.notify_one();
 }
 
-void Workers::Serve() {
-  std::unique_lock lock(_mutex);
+void Workers::Serve(const std::shared_ptr<Queue>& queue) {
+  std::unique_lock lock(queue->mutex);
   while (true) {
-    _posted.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
-    if (_isStopping) return;
-    std::function<void()> job = std::move(_jobs.front());
-    _jobs.pop_front();
+    queue->posted.wait(lock, [&] { return queue->isStopping || !queue->jobs.empty(); });
+    if (queue->isStopping) return;
+    std::function<void()> job = std::move(queue->jobs.front());
+    queue->jobs.pop_front();
     lock.unlock();
     job();
     job = nullptr;  // With what it holds, such as a result that nobody wants.

@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace smithereens {
 
@@ -36,11 +35,13 @@ class Work {
 };
 
 // A few threads, made as they are first needed, that run jobs in the order they are given. At
-// most that many jobs run at once; the others wait their turn.
+// most that many jobs run at once; the others wait their turn. A job may wait for ever on what it
+// reads, such as a share that stopped answering, so nothing waits for one that has started: a job
+// uses only what it holds, or what outlives the game.
 class Workers {
  public:
-  explicit Workers(int threads) : _threadCount(threads) {}
-  // Skips the jobs that have not started, and waits for those that have.
+  explicit Workers(int threads) : _queue(std::make_shared<Queue>(threads)) {}
+  // Skips the jobs that have not started, and leaves those that have to end by themselves.
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -62,15 +63,22 @@ class Workers {
   }
 
  private:
-  void Post(std::function<void()> job);
-  void Serve();
+  // Shared with the threads, which may outlast the workers.
+  struct Queue {
+    explicit Queue(int threads) : threadCount(threads) {}
 
-  const int _threadCount;
-  std::mutex _mutex;
-  std::condition_variable _posted;
-  std::deque<std::function<void()>> _jobs;
-  bool _isStopping = false;
-  std::vector<std::thread> _threads;
+    const int threadCount;
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::deque<std::function<void()>> jobs;
+    bool isStopping = false;
+    int started = 0;  // Threads, each of which ends once the workers have gone and its job is done.
+  };
+
+  void Post(std::function<void()> job);
+  static void Serve(const std::shared_ptr<Queue>& queue);
+
+  std::shared_ptr<Queue> _queue;
 };
 
 }  // namespace smithereens

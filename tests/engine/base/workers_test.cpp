@@ -37,5 +37,23 @@ TEST(WorkersTest, WorkThatIsDroppedIsNeverWaitedForAndIsSkippedIfItHasNotStarted
   EXPECT_EQ(skippedRuns, 0);
 }
 
+// A job that reads a share which stopped answering may never end, and the game ends all the same.
+TEST(WorkersTest, WorkersThatGoLeaveAStartedJobToEndByItself) {
+  std::latch started(1);
+  std::promise<void> release;
+  std::optional<Work<bool>> wasReleased;
+  {
+    Workers workers(1);
+    wasReleased = workers.Start<bool>([&, released = release.get_future().share()] {
+      started.count_down();
+      // Workers that waited for the job would still be here, until it gave up.
+      return released.wait_for(60s) == std::future_status::ready;
+    });
+    started.wait();
+  }
+  release.set_value();  // Only once the workers have gone.
+  EXPECT_TRUE(wasReleased->Result());
+}
+
 }  // namespace
 }  // namespace smithereens

@@ -116,7 +116,7 @@ void Display::TakeFocus() {
 }
 
 void Display::SetIcon(const Image& icon) {
-  const AwayFromState away;
+  const AwayFromState away("the display");
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
       SDL_PIXELFORMAT_RGBA32);

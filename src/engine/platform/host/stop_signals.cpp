@@ -55,6 +55,9 @@ struct Stopping {
   std::timed_mutex state;
   std::atomic<std::thread::id> holder;  // Of the state, while a thread holds it.
   std::atomic<bool> wanted = false;     // By a stop's thread, which is to have it next.
+  // What the thread that let go of the state waits on, and since when; changed under the state.
+  const char* awayFor = nullptr;
+  Moment awaySince;
   Event<> onStuck;
 
   std::mutex mutex;  // For what follows.
@@ -120,13 +123,30 @@ std::string AwaitStop() {
   return stop.givenUp;
 }
 
+double SecondsSince(Moment moment) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - moment).count();
+}
+
+// Why the loop did not end the game, told by a thread that holds the state which the loop let go
+// of. What the loop waits on is named only where it has waited there since before the stop: a loop
+// that came back meanwhile, busy or starved of time, did not answer for reasons of its own.
+std::string Unanswered(const std::string& cause, Moment stopped) {
+  const Stopping& stop = Stop();
+  if (stop.awayFor && stop.awaySince <= stopped) {
+    return fmt::format("{} came while the game waited on {}, which did not answer within {:.1f} s",
+                       cause, stop.awayFor, SecondsSince(stopped));
+  }
+  return fmt::format("{} came, and the game did not answer within {:.1f} s", cause,
+                     SecondsSince(stopped));
+}
+
 // The save that the loop did not make, under the state, which the loop let go of while it was
 // whole.
-[[noreturn]] void SaveInPlaceOfTheLoop(const std::string& cause) {
+[[noreturn]] void SaveInPlaceOfTheLoop(const std::string& message) {
   Stopping& stop = Stop();
   stop.holder = std::this_thread::get_id();
   LoggingErrors([&] { stop.onStuck(); });
-  End(cause);
+  End(message);
 }
 
 [[noreturn]] void Watch() {
@@ -139,8 +159,6 @@ std::string AwaitStop() {
   std::unique_lock lock(stop.mutex);
   const bool givenUp = !stop.givenUp.empty();
   if (!givenUp) LogInfo("Asked to end by {}", cause);
-  const std::string stuck =
-      givenUp ? cause : cause + " came while the display or its driver did not answer";
   for (;;) {
     const Phase phase = stop.phase;
     const Moment now = std::chrono::steady_clock::now();
@@ -156,11 +174,14 @@ std::string AwaitStop() {
         lock.lock();
         const bool ended = stop.phase == Phase::Ended;
         lock.unlock();
-        if (!ended) SaveInPlaceOfTheLoop(stuck);
+        if (!ended) SaveInPlaceOfTheLoop(givenUp ? cause : Unanswered(cause, stopped));
         stop.state.unlock();
       }
       if (now >= stopped + kLastChance) {
-        End(stuck + ", and the game would not let go of its state to save it");
+        End(givenUp ? cause + ", and the game would not let go of its state to save it"
+                    : fmt::format("{} came, and the game did not answer within {:.1f} s and "
+                                  "would not let go of its state to save it",
+                                  cause, SecondsSince(stopped)));
       }
       lock.lock();
     } else if (phase == Phase::Playing) {
@@ -169,9 +190,10 @@ std::string AwaitStop() {
       // The last save is on its way, and only a disk can hold it up.
       stop.changed.wait(lock, [&] { return stop.phase != Phase::Ending; });
     } else if (givenUp || !changes(std::max(stopped + kEnd, now + kTry))) {
-      // No game, or one saved: the process ends by itself unless its display holds it.
+      // No game, or one saved: the process ends by itself unless something that it closes holds it.
       End(givenUp ? cause
-                  : cause + " came, and the display did not answer as the game closed its window");
+                  : fmt::format("{} came, and the game {}did not answer within {:.1f} s", cause,
+                                phase == Phase::Ended ? "saved but " : "", SecondsSince(stopped)));
     }
   }
 }
@@ -240,10 +262,12 @@ void HeldState::Ending() {
   stop.changed.notify_all();
 }
 
-AwayFromState::AwayFromState() {
+AwayFromState::AwayFromState(const char* waitingFor) {
   Stopping& stop = Stop();
   if (stop.holder != std::this_thread::get_id()) return;
   _letGo = true;
+  stop.awayFor = waitingFor;
+  stop.awaySince = std::chrono::steady_clock::now();
   stop.holder = std::thread::id();
   stop.state.unlock();
 }
@@ -258,6 +282,7 @@ AwayFromState::~AwayFromState() {
   }
   stop.state.lock();
   stop.holder = std::this_thread::get_id();
+  stop.awayFor = nullptr;
 }
 
 Event<>& OnStuckStop() { return Stop().onStuck; }
@@ -287,7 +312,7 @@ bool UnlessStopped(const std::function<bool()>& show) {
   showing = getpid();
   bool answered = false;
   {
-    const AwayFromState away;
+    const AwayFromState away("a dialog");
     answered = show();
   }
   showing = 0;

@@ -22,8 +22,9 @@ bool StopSignalled();
 // The game's state, which only the thread that holds it changes. The window's loop holds it from
 // before the game is made until its last save is made, but while that thread waits on something
 // outside the game, in an AwayFromState. When a stop comes and the loop has not begun to end the
-// game a moment later, since the display or its driver never answers, the stop's thread takes the
-// state where the loop let it go, whole, saves it (OnStuckStop) and ends the process with 1.
+// game a moment later, since the display or its driver never answers or the loop is held up
+// otherwise, the stop's thread takes the state where the loop let it go, whole, saves it
+// (OnStuckStop) and ends the process with 1, saying how long the loop did not answer.
 class HeldState {
  public:
   HeldState();
@@ -38,9 +39,11 @@ class HeldState {
 // While it lives, a thread that holds the state lets it go, since it waits on the display, the
 // driver, a dialog or the clock, and changes nothing. It takes it back at the end, unless a stop's
 // thread has it then, in which case it waits until the process ends. Nothing for other threads.
+// What it waits on, such as "the display", names the cause of a stop that the loop did not answer
+// when it has waited there since before the stop.
 class AwayFromState {
  public:
-  AwayFromState();
+  explicit AwayFromState(const char* waitingFor);
   ~AwayFromState();
   AwayFromState(const AwayFromState&) = delete;
   AwayFromState& operator=(const AwayFromState&) = delete;

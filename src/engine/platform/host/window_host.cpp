@@ -58,13 +58,13 @@ void WindowHost::Run() {
 }
 
 float WindowHost::WaitForFrame() {
-  const AwayFromState away;
+  const AwayFromState away("the clock");
   return _limiter.WaitForFrame(_platform.performance.targetFrameRate);
 }
 
 void WindowHost::Nap() {
   {
-    const AwayFromState away;
+    const AwayFromState away("the clock");
     SleepFor(kNap);
   }
   _limiter.Restart();
@@ -82,7 +82,7 @@ void WindowHost::PumpEvents() {
 }
 
 bool WindowHost::Poll(SDL_Event& event) {
-  const AwayFromState away;
+  const AwayFromState away("the display");
   return SDL_PollEvent(&event);
 }
 
@@ -90,7 +90,7 @@ bool WindowHost::Poll(SDL_Event& event) {
 // follows the pointer while the window is told nothing; yet its clicks and keys come.
 void WindowHost::TakeFocus() {
   {
-    const AwayFromState away;
+    const AwayFromState away("the display");
     _display.TakeFocus();
   }
   _input.SetFocus(true);
@@ -99,7 +99,7 @@ void WindowHost::TakeFocus() {
 void WindowHost::FitToWindow() {
   IVec2 pixels, window;
   {
-    const AwayFromState away;
+    const AwayFromState away("the display");
     pixels = _display.PixelSize();
     window = _display.WindowSize();
   }
@@ -109,7 +109,7 @@ void WindowHost::FitToWindow() {
 
 // Reads the state and changes none of it; the driver and the display may hold it up for ever.
 void WindowHost::Draw() {
-  const AwayFromState away;
+  const AwayFromState away("the driver or the display");
   _needsDrawing = false;
   try {
     _view.Draw().Present(_viewport.window, _viewport.origin, kBars);

@@ -38,14 +38,22 @@ void FolderPhotoPicker::Show(std::string_view title) {
   grid.title->SetText(InCapitals(title));
   grid.Listen(grid.closeButton->OnClick, [this] { _overlay.Close(); });
   grid.Listen(grid.OnPick, [this](const auto& file) { Pick(file); });
-  grid.Listen(_overlay.OnFileDropped, [this](const auto& file) { Pick(file); });
-  grid.Fill(ListPhotos(), _thumbnails);
+  grid.Listen(_overlay.OnFileDropped, [&grid](const auto& file) { grid.Drop(file); });
+  // A listing that a picker closed before it came is still the one to wait for, so that a share
+  // that never answers holds up one worker thread at most.
+  if (!_listing || _listing->IsDone()) {
+    _listing = _scheduler.Start<std::vector<FileEntry>>(
+        [&files = _files, folder = _folders.pictures] { return ListPhotos(files, folder); });
+  }
+  grid.Fill(*_listing, _thumbnails);
 }
 
-std::vector<FileEntry> FolderPhotoPicker::ListPhotos() const {
+// On a worker thread, through the platform's files, which last as long as the game does.
+std::vector<FileEntry> FolderPhotoPicker::ListPhotos(FileSystem& files,
+                                                     const std::filesystem::path& folder) {
   std::vector<FileEntry> photos;
   try {
-    photos = _files.List(_folders.pictures);
+    photos = files.List(folder);
   } catch (const Error& error) {
     LogWarning("{}", error.what());
   }
@@ -57,7 +65,6 @@ std::vector<FileEntry> FolderPhotoPicker::ListPhotos() const {
 }
 
 void FolderPhotoPicker::Pick(const std::filesystem::path& file) {
-  if (!IsNamedLikeAPhoto(file)) return;
   _picked = file;
   _overlay.Close();
 }

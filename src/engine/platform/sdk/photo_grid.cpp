@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdk/thumbnails.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
@@ -9,10 +10,27 @@
 
 namespace smithereens {
 
-void PhotoGrid::Fill(std::vector<FileEntry> photos, Thumbnails& thumbnails) {
-  _photos = std::move(photos);
+void PhotoGrid::Fill(Listing listing, Thumbnails& thumbnails) {
   _thumbnails = &thumbnails;
-  _shown.resize(cells.size());
+  _shown.assign(cells.size(), {});
+  lookingNote->SetActive(true);
+  emptyNote->SetActive(false);
+  hint->SetActive(true);
+  unreadableNote->SetActive(false);
+  list->Object().SetActive(false);
+  for (const Cell& cell : cells) cell.button->Object().SetActive(false);
+  StartRoutine(Show(std::move(listing)));
+}
+
+void PhotoGrid::Drop(std::filesystem::path file) {
+  _checking.Stop();
+  _checking = StartRoutine(Check(std::move(file)));
+}
+
+Task<> PhotoGrid::Show(Listing listing) {
+  co_await GetWorld().GetScheduler().Finished(listing);
+  _photos = listing.Result();
+  lookingNote->SetActive(false);
   emptyNote->SetActive(_photos.empty());
   list->Object().SetActive(!_photos.empty());
 
@@ -23,6 +41,15 @@ void PhotoGrid::Fill(std::vector<FileEntry> photos, Thumbnails& thumbnails) {
     Listen(cells[i].button->OnClick, [this, i] { OnPick(_photos[_shown[i].photo].path); });
   }
   LateUpdate();
+}
+
+Task<> PhotoGrid::Check(std::filesystem::path file) {
+  // Read as a thumbnail is, and so kept for the next time that the grid shows it.
+  std::optional<Texture> photo;
+  while (!(photo = _thumbnails->Find(file))) co_await NextFrame();
+  if (*photo) co_return OnPick(file);
+  hint->SetActive(false);
+  unreadableNote->SetActive(true);
 }
 
 void PhotoGrid::LateUpdate() {

@@ -472,7 +472,8 @@ TEST_F(ProcessTest, AGameThatDrawsNoFrameEndsWithItsSaveAndSaysWhy) {
   const std::string_view failure = "error: The paint has run out\n";
   EXPECT_THAT(errors, HasSubstr(failure));
   EXPECT_EQ(errors.find(failure), errors.rfind(failure)) << errors;
-  EXPECT_THAT(errors, testing::ContainsRegex("The line above came [0-9]+ more times"));
+  EXPECT_THAT(errors,
+              testing::ContainsRegex("error: The paint has run out \\(and [0-9]+ more times\\)"));
   EXPECT_THAT(errors, HasSubstr("smithereens: The game cannot draw a frame on this machine: The "
                                 "paint has run out\n"));
 }

@@ -3,10 +3,12 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -25,40 +27,72 @@ class ErrorStream {
   void Write(std::string_view text) {
     const std::scoped_lock lock(_mutex);
     Append(text);
-    _lastLine.clear();
   }
 
-  // A line that comes again right after itself, as a failure in every frame does, is written once;
-  // how often it came again is told before the next other text, and at a flush.
-  void WriteLine(std::string_view line) {
+  // A warning or an error that comes again soon after it came, as a failure in every frame does, is
+  // counted rather than written, even between others; how often it came again is told once it has
+  // stopped coming, once others push it out, and at a flush. Other lines, such as what a scripted
+  // player does, are written as they come.
+  void WriteLine(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(_mutex);
-    if (line == _lastLine) {
-      ++_repeats;
+    const Moment now = std::chrono::steady_clock::now();
+    TellRepeats([&](const Recent& recent) { return now - recent.last > kStillComing; });
+    if (level == LogLevel::Info) return Append(line);
+    if (const auto found = std::ranges::find(_recent, line, &Recent::line);
+        found != _recent.end()) {
+      ++found->repeats;
+      found->last = now;
       return;
     }
+    if (_recent.size() == kMostRecent) {
+      Tell(_recent.front());
+      _recent.pop_front();
+    }
     Append(line);
-    _lastLine = line;
+    _recent.push_back({std::string(line), now});
   }
 
   bool Flush(std::chrono::milliseconds patience) {
     std::unique_lock lock(_mutex);
-    TellRepeats();
+    TellRepeats([](const Recent&) { return true; });
     return _changed.wait_for(lock, patience, [this] { return _waiting.empty() && !_writing; });
   }
 
  private:
-  static constexpr std::size_t kMostWaiting = 1 << 20;  // Bytes.
+  using Moment = std::chrono::steady_clock::time_point;
 
-  void TellRepeats() {
-    if (_repeats == 0) return;
-    const std::size_t repeats = std::exchange(_repeats, 0);
-    _lastLine.clear();
-    Append(repeats == 1 ? "The line above came once more\n"
-                        : fmt::format("The line above came {} more times\n", repeats));
+  static constexpr std::size_t kMostWaiting = 1 << 20;  // Bytes.
+  static constexpr std::size_t kMostRecent = 8;         // Lines that are counted when they repeat.
+  static constexpr std::chrono::seconds kStillComing{2};
+
+  struct Recent {
+    std::string line;  // With its level and its end.
+    Moment last;       // When it came last.
+    std::size_t repeats = 0;
+  };
+
+  // How often it came again, if it did.
+  void Tell(const Recent& recent) {
+    if (recent.repeats == 0) return;
+    const std::string_view line = std::string_view(recent.line).substr(0, recent.line.size() - 1);
+    Append(fmt::format("{} (and {} more {})\n", line, recent.repeats,
+                       recent.repeats == 1 ? "time" : "times"));
+  }
+
+  // Those that are done with are told and forgotten.
+  template <class IsDone>
+  void TellRepeats(IsDone isDone) {
+    for (auto recent = _recent.begin(); recent != _recent.end();) {
+      if (isDone(*recent)) {
+        Tell(*recent);
+        recent = _recent.erase(recent);
+      } else {
+        ++recent;
+      }
+    }
   }
 
   void Append(std::string_view text) {
-    TellRepeats();
     if (_waiting.size() + text.size() > kMostWaiting) {
       ++_dropped;
       return;
@@ -112,8 +146,7 @@ class ErrorStream {
   std::condition_variable _changed;
   std::string _waiting;
   std::size_t _dropped = 0;
-  std::string _lastLine;  // Of the log, with its level, unless other text followed it.
-  std::size_t _repeats = 0;
+  std::deque<Recent> _recent;  // The latest warnings and errors, first come first.
   bool _writing = false;
   std::thread _writer;  // Never joined: it may wait on the stream for as long as the process lives.
 };
@@ -155,7 +188,7 @@ void Log(LogLevel level, std::string_view line) noexcept {
         return;
       }
     }
-    Stream().WriteLine(fmt::format("{}{}\n", Prefix(level), line));
+    Stream().WriteLine(level, fmt::format("{}{}\n", Prefix(level), line));
   } catch (...) {
     // Out of memory, or no thread to be had: the line is lost, and the game goes on.
   }

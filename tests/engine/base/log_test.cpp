@@ -30,8 +30,9 @@ TEST(LogTest, AStreamThatNobodyReadsNeverHoldsUpTheProgram) {
   EXPECT_EQ(status, 0);
 }
 
-// As a failure in every frame does: the line is written once, and its count before the next other
-// line, before text written as it stands, and at the end.
+// As a failure in every frame does, alone or beside another: a warning or an error is written
+// once, and its count once it has stopped coming, once others push it out, and at the end. What a
+// scripted player logs is written as it comes, since a replay of it needs every line.
 TEST(LogTest, ALineThatComesAgainAndAgainIsWrittenOnceWithItsCount) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
@@ -39,14 +40,16 @@ TEST(LogTest, ALineThatComesAgainAndAgainIsWrittenOnceWithItsCount) {
   if (program == 0) {
     close(ends[0]);
     if (dup2(ends[1], STDERR_FILENO) < 0) _exit(2);
-    for (int frame = 0; frame < 300; ++frame) LogError("No frame");
-    LogWarning("Other");
-    LogWarning("Other");
-    LogInfo("No frame");
-    LogError("No frame");
-    LogError("No frame");
+    for (int frame = 0; frame < 300; ++frame) {
+      LogError("No frame");
+      LogWarning("No sound");
+      LogInfo("tap");
+    }
     WriteToStandardError("As it stands\n");
-    for (int frame = 0; frame < 3; ++frame) LogError("Last");
+    for (int other = 0; other < 8; ++other) LogWarning("Other {}", other);
+    LogError("No frame");
+    LogError("Last");
+    LogError("Last");
     std::exit(EXIT_SUCCESS);
   }
   close(ends[1]);
@@ -57,13 +60,15 @@ TEST(LogTest, ALineThatComesAgainAndAgainIsWrittenOnceWithItsCount) {
   EXPECT_EQ(AwaitEnd(program, 30'000), 0);
   kill(program, SIGKILL);  // If it hangs.
   waitpid(program, nullptr, 0);
-  EXPECT_EQ(written,
-            "error: No frame\nThe line above came 299 more times\n"
-            "warning: Other\nThe line above came once more\n"
-            "No frame\n"
-            "error: No frame\nThe line above came once more\n"
-            "As it stands\n"
-            "error: Last\nThe line above came 2 more times\n");
+  std::string expected = "error: No frame\nwarning: No sound\n";
+  for (int frame = 0; frame < 300; ++frame) expected += "tap\n";
+  expected +=
+      "As it stands\nwarning: Other 0\nwarning: Other 1\nwarning: Other 2\n"
+      "warning: Other 3\nwarning: Other 4\nwarning: Other 5\n"
+      "error: No frame (and 299 more times)\nwarning: Other 6\n"
+      "warning: No sound (and 299 more times)\nwarning: Other 7\n"
+      "error: No frame\nerror: Last\nerror: Last (and 1 more time)\n";
+  EXPECT_EQ(written, expected);
 }
 
 }  // namespace

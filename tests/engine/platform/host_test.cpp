@@ -220,6 +220,29 @@ TEST_F(WindowInputTest, KeysAreLatinLettersOrDigitsOnEveryLayout) {
   }
 }
 
+// The game's part of a window is portrait, centred, and no larger than the graphics driver draws;
+// bars fill the rest.
+TEST(ViewportTest, IsPortraitCentredAndNoLargerThanTheDriverDraws) {
+  const struct {
+    IVec2 window;
+    int largest;
+    IVec2 origin, size;
+  } cases[] = {
+      {{540, 960}, 16384, {0, 0}, {540, 960}},
+      {{1000, 960}, 16384, {230, 0}, {540, 960}},      // Wide: bars beside it.
+      {{540, 2000}, 16384, {0, 370}, {540, 1260}},     // Tall: 9:21 at most.
+      {{3840, 2160}, 2048, {1344, 56}, {1152, 2048}},  // A maximised window on a small driver.
+      {{2160, 3840}, 2048, {504, 896}, {1152, 2048}},
+      {{2160, 3840}, 4096, {0, 0}, {2160, 3840}},
+  };
+  for (const auto& [window, largest, origin, size] : cases) {
+    SCOPED_TRACE(fmt::format("{} x {} within {}", window.x, window.y, largest));
+    const Viewport viewport = Viewport::Within(window, largest);
+    EXPECT_EQ(viewport.origin, origin);
+    EXPECT_EQ(viewport.size, size);
+  }
+}
+
 TEST(FrameLimiterTest, HoldsTheRateDespiteLateWakeUpsAndDoesNotRaceAfterAStall) {
   VirtualClock clock;
   FrameLimiter limiter(clock, [&](double seconds) { clock.Advance(seconds + 0.002); });

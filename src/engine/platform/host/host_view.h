@@ -18,6 +18,9 @@ class HostView {
   // Returns the renderer, which now holds the frame.
   Renderer& Draw();
 
+  // Pixels, either way, of the largest frame that the graphics driver draws.
+  int LargestFrame() { return _renderer.GetGpu().Limits().targetSide; }
+
  private:
   Host& _host;
   Renderer _renderer;

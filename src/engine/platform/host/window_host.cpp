@@ -103,7 +103,7 @@ void WindowHost::FitToWindow() {
     pixels = _display.PixelSize();
     window = _display.WindowSize();
   }
-  _viewport = Viewport::Within(pixels);
+  _viewport = Viewport::Within(pixels, _view.LargestFrame());
   _input.SetLayout(window, _viewport);
 }
 

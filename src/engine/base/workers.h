@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace smithereens {
 
@@ -72,13 +73,14 @@ class Workers {
     std::condition_variable posted;
     std::deque<std::function<void()>> jobs;
     bool isStopping = false;
-    int started = 0;  // Threads, each of which ends once the workers have gone and its job is done.
+    std::vector<bool> busy;  // Whether each thread runs a job.
   };
 
   void Post(std::function<void()> job);
-  static void Serve(const std::shared_ptr<Queue>& queue);
+  static void Serve(const std::shared_ptr<Queue>& queue, std::size_t slot);
 
   std::shared_ptr<Queue> _queue;
+  std::vector<std::thread> _threads;  // Each ends once the workers have gone and its job is done.
 };
 
 }  // namespace smithereens

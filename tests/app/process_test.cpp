@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition.h"
+#include "app/desktop.h"
 #include "app/game_process.h"
 #include "app/program.h"
-#include "app/window_closer.h"
 #include "engine/base/error.h"
 #include "engine/platform/host/stop_signals.h"
 #include "engine/platform/host/window_host.h"

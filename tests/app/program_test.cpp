@@ -11,8 +11,8 @@
 #include <random>
 #include <sstream>
 
+#include "app/desktop.h"
 #include "app/game_process.h"
-#include "app/window_closer.h"
 #include "engine/render/assets.h"
 #include "screens/photos/crop_photo_data.h"
 #include "screens/photos/stored_photo.h"

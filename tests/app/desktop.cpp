@@ -1,4 +1,4 @@
-#include "app/window_closer.h"
+#include "app/desktop.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

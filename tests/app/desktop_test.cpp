@@ -1,4 +1,4 @@
-#include "app/window_closer.h"
+#include "app/desktop.h"
 
 #include <X11/Xlib.h>
 #include <gmock/gmock.h>
@@ -12,9 +12,9 @@ namespace smithereens {
 namespace {
 
 // Windows of the test's own on a virtual screen, none of them a dialog.
-class WindowCloserTest : public testing::Test {
+class DesktopTest : public testing::Test {
  protected:
-  ~WindowCloserTest() override { XCloseDisplay(display); }
+  ~DesktopTest() override { XCloseDisplay(display); }
 
   Window Open(Window parent, const char* title) {
     const Window window = XCreateSimpleWindow(display, parent, 0, 0, 10, 10, 0, 0, 0);
@@ -29,7 +29,7 @@ class WindowCloserTest : public testing::Test {
 
 // A walk takes the windows from the first opened to the last, and these close from the last, so
 // that walks and closings meet: a walk finds windows that it listed gone when it looks at them.
-TEST_F(WindowCloserTest, AWindowThatClosesDuringAWalkIsPassedBy) {
+TEST_F(DesktopTest, AWindowThatClosesDuringAWalkIsPassedBy) {
   std::atomic<bool> closed = false;
   std::atomic<int> walks = 0, found = 0;
   std::thread walking([&] {
@@ -54,7 +54,7 @@ TEST_F(WindowCloserTest, AWindowThatClosesDuringAWalkIsPassedBy) {
 }
 
 // A window that is not shown cannot take the focus, and one that has gone cannot be asked.
-TEST_F(WindowCloserTest, AWindowThatCannotBeReachedIsNotReachedAfterAll) {
+TEST_F(DesktopTest, AWindowThatCannotBeReachedIsNotReachedAfterAll) {
   Open(root, "Hidden");
   XSync(display, False);
   EXPECT_FALSE(FocusAndLeave("Hidden"));

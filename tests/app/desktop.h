@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+// What a player does to the windows on the display of $DISPLAY, and sees of them, as a desktop
+// without a window manager lets them: closing, focusing, finding where a window is.
 namespace smithereens {
 
 // A game's own window, or a dialog of the system's, told apart by the type that each declares.
